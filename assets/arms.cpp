@@ -151,5 +151,3 @@ QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {
     return image;
 }
 
-// Through Qt's SVG icon engine, which draws each size when it is asked for.
-QIcon GameIcon() { return QIcon(QStringLiteral(":/icon.svg")); }

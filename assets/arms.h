@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIcon>
 #include <QImage>
 #include <QStringList>
 
@@ -12,6 +11,3 @@ QStringList ArmsResources();                      // ":/arms/00-blekinge.svg" â€
 // Renders one drawing into an opaque 32 x 32 picture at the given device pixel
 // ratio (64 x 64 pixels at 2). Returns a null image if the SVG does not parse.
 QImage RenderArms(const QByteArray& svg, qreal dpr, int size = 32);
-
-// The game's own icon, a shield in the style of the arms.
-QIcon GameIcon();

@@ -183,20 +183,19 @@ const Entry* Find(char16_t c) {
 
 constexpr Glyph Missing = {0, 0, 0, 0x7e, 0x7e, 0x7e, 0x7e, 0x7e, 0x7e, 0x7e, 0};
 
-void DrawGlyph(QImage& image, int left, int top, const Glyph& glyph, QRgb colour) {
+void DrawGlyph(QImage& image, int left, int top, const Glyph& glyph, uint colour) {
     for (int y = 0; y < CellHeight; ++y) {
         if (top + y < 0 || top + y >= image.height() || glyph[y] == 0) continue;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(top + y));
         for (int x = 0; x < CellWidth; ++x) {
             const int column = left + x;
-            if ((glyph[y] >> x & 1) != 0 && column >= 0 && column < image.width()) line[column] = colour;
+            if ((glyph[y] >> x & 1) != 0 && column >= 0 && column < image.width()) image.setPixel(column, top + y, colour);
         }
     }
 }
 
 }  // namespace
 
-void DrawText(QImage& image, int x, int capTop, QStringView text, QRgb colour) {
+void DrawText(QImage& image, int x, int capTop, QStringView text, uint colour) {
     for (const QChar ch : text) {
         const Entry* entry = Find(ch.unicode());
         DrawGlyph(image, x, capTop - CapTop, entry ? entry->glyph : Missing, colour);

@@ -23,8 +23,9 @@ inline constexpr int CapTop = 3;  // cell row of a capital's top
 // Draws text in one colour, cell after cell from left edge x, with the tops of
 // its capitals at row capTop of the image. Pixels outside the image are
 // skipped. A character without a glyph shows as a solid block, so a missing
-// letter is seen at once. The image must be 32 bits per pixel.
-void DrawText(QImage& image, int x, int capTop, QStringView text, QRgb colour);
+// letter is seen at once. The colour is as QImage::setPixel takes it: an
+// index into the colour table of an indexed image, else a QRgb.
+void DrawText(QImage& image, int x, int capTop, QStringView text, uint colour);
 
 bool HasGlyph(char16_t c);
 

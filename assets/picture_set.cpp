@@ -52,20 +52,25 @@ struct LampColours {
     QRgb black, dark, light, highlight;
 };
 
-QImage Blank(int width, int height, QRgb colour) {
-    QImage image(width, height, QImage::Format_RGB32);
+// The background and the labels are flat pixel art in a few colours: they
+// are kept as indexed pictures, a quarter of the memory of full colour, and
+// drawn straight from the colour table.
+enum BoardColour : uchar { TealIndex, DarkBlueIndex, YellowIndex, GreenIndex, LightRedIndex, WhiteIndex };
+
+QImage Blank(int width, int height, uchar colour) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable({Teal, DarkBlue, Yellow, Green, LightRed, White});
     image.fill(colour);
     return image;
 }
 
-void FillRect(QImage& image, int left, int top, int width, int height, QRgb colour) {
-    for (int y = top; y < top + height; ++y)
-        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + left, width, colour);
+void FillRect(QImage& image, int left, int top, int width, int height, uchar colour) {
+    for (int y = top; y < top + height; ++y) std::fill_n(image.scanLine(y) + left, width, colour);
 }
 
 // A one-pixel outline whose corners (left, top) and (right, bottom) are both
 // part of it.
-void Outline(QImage& image, int left, int top, int right, int bottom, QRgb colour) {
+void Outline(QImage& image, int left, int top, int right, int bottom, uchar colour) {
     const int width = right - left + 1, height = bottom - top + 1;
     FillRect(image, left, top, width, 1, colour);
     FillRect(image, left, bottom, width, 1, colour);
@@ -74,28 +79,28 @@ void Outline(QImage& image, int left, int top, int right, int bottom, QRgb colou
 }
 
 QImage Background() {
-    QImage image = Blank(570, 400, Teal);
-    Outline(image, 0, 0, 569, 399, DarkBlue);
+    QImage image = Blank(570, 400, TealIndex);
+    Outline(image, 0, 0, 569, 399, DarkBlueIndex);
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 5; ++c) {
             // Each outline sits one pixel outside the 32 x 32 tile at (4 + 40c, 4 + 60r).
-            Outline(image, 3 + 40 * c, 3 + 60 * r, 36 + 40 * c, 36 + 60 * r, Green);
+            Outline(image, 3 + 40 * c, 3 + 60 * r, 36 + 40 * c, 36 + 60 * r, GreenIndex);
             // Left-aligned: "10" to "25" reach one cell further right than "1" to "9".
-            BitmapFont::DrawText(image, 14 + 40 * c, 44 + 60 * r, QString::number(5 * r + c + 1), Yellow);
+            BitmapFont::DrawText(image, 14 + 40 * c, 44 + 60 * r, QString::number(5 * r + c + 1), YellowIndex);
         }
     }
-    Outline(image, 220, 276, 549, 361, LightRed);
-    FillRect(image, 221, 277, 549 - 221, 361 - 277, DarkBlue);
+    Outline(image, 220, 276, 549, 361, LightRedIndex);
+    FillRect(image, 221, 277, 549 - 221, 361 - 277, DarkBlueIndex);
     for (int line = 0; line < 7; ++line)
-        BitmapFont::DrawText(image, 226, 283 + 11 * line, QString::fromUtf8(PanelLines[line]), Yellow);
+        BitmapFont::DrawText(image, 226, 283 + 11 * line, QString::fromUtf8(PanelLines[line]), YellowIndex);
     return image;
 }
 
 QImage NameLabel(const std::string& name) {
-    QImage image = Blank(160, 18, DarkBlue);
-    FillRect(image, 1, 1, 158, 16, White);
+    QImage image = Blank(160, 18, DarkBlueIndex);
+    FillRect(image, 1, 1, 158, 16, WhiteIndex);
     // Cells from x = 29; the lamp covers (7, 4) to (16, 13) to the left of them.
-    BitmapFont::DrawText(image, 29, 6, QString::fromStdString(name), DarkBlue);
+    BitmapFont::DrawText(image, 29, 6, QString::fromStdString(name), DarkBlueIndex);
     return image;
 }
 
@@ -134,22 +139,22 @@ int WholeRatio(qreal dpr) {
 }
 
 // Nearest neighbour by hand, so no pixel is ever blended with its neighbour.
-// The images are moved into their pixmaps: a copy of the 2x background alone
-// would cost as much as drawing it.
-QPixmap Enlarged(QImage image, int n) {
+QImage Enlarged(QImage image, int n) {
     if (n > 1) {
-        QImage big(image.width() * n, image.height() * n, QImage::Format_RGB32);
+        QImage big(image.width() * n, image.height() * n, image.format());
+        big.setColorTable(image.colorTable());
+        const int bytes = image.depth() / 8;
         for (int y = 0; y < image.height(); ++y) {
-            const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            auto* to = reinterpret_cast<QRgb*>(big.scanLine(y * n));
-            for (int x = 0; x < image.width(); ++x) std::fill_n(to + x * n, n, from[x]);
+            const uchar* from = image.constScanLine(y);
+            uchar* to = big.scanLine(y * n);
+            for (int x = 0; x < image.width(); ++x)
+                for (int i = 0; i < n; ++i) std::memcpy(to + (x * n + i) * bytes, from + x * bytes, bytes);
             for (int i = 1; i < n; ++i) std::memcpy(big.scanLine(y * n + i), to, big.bytesPerLine());
         }
         image = std::move(big);
     }
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(n);
-    return pixmap;
+    image.setDevicePixelRatio(n);
+    return image;
 }
 
 }  // namespace
@@ -172,10 +177,8 @@ PictureSet BuildBoardPictures(const std::array<std::string, 25>& names, qreal dp
 }
 
 // Each thread takes the next drawing nobody has taken, the largest first,
-// so no thread is left with a long one while the others wait. The threads
-// make images only; the pixmaps are made here, on the GUI thread, where
-// every platform allows them.
-std::array<QPixmap, 25> BuildArmsPictures(qreal dpr) {
+// so no thread is left with a long one while the others wait.
+std::array<QImage, 25> BuildArmsPictures(qreal dpr) {
     const QStringList paths = ArmsResources();
     std::array<QByteArray, 25> drawings;
     for (int k = 0; k < 25 && k < paths.size(); ++k) {
@@ -195,7 +198,5 @@ std::array<QPixmap, 25> BuildArmsPictures(qreal dpr) {
     for (std::thread& helper : helpers) helper = std::thread(render);
     render();
     for (std::thread& helper : helpers) helper.join();
-    std::array<QPixmap, 25> arms;
-    for (int k = 0; k < 25; ++k) arms[k] = QPixmap::fromImage(std::move(images[k]));
-    return arms;
+    return images;
 }

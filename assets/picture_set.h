@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <array>
 #include <string>
 
 // Every picture the board shows, built once for one device pixel ratio.
-// Sizes are logical pixels; each pixmap carries its own ratio.
+// Sizes are logical pixels; each picture carries its own ratio. The
+// background and the labels are indexed pictures of a few colours.
 struct PictureSet {
-    QPixmap background;                // Target, 570 x 400
-    std::array<QPixmap, 25> labels;    // Etikett(k), 160 x 18, name k drawn in
-    std::array<QPixmap, 2> lamps;      // LampStore: 0 red, 1 green, 10 x 10
-    std::array<QPixmap, 25> arms;      // Store(k), 32 x 32; empty until made, see BuildBoardPictures
+    QImage background;                 // Target, 570 x 400
+    std::array<QImage, 25> labels;     // Etikett(k), 160 x 18, name k drawn in
+    std::array<QImage, 2> lamps;       // LampStore: 0 red, 1 green, 10 x 10
+    std::array<QImage, 25> arms;       // Store(k), 32 x 32; empty until made, see BuildBoardPictures
     qreal ratio = 1;                   // the device pixel ratio it was built for
 };
 
@@ -22,4 +23,4 @@ PictureSet BuildPictureSet(const std::array<std::string, 25>& names, qreal dpr);
 PictureSet BuildBoardPictures(const std::array<std::string, 25>& names, qreal dpr);
 
 // The 25 coats of arms at 32 x 32, rendered on all cores at once.
-std::array<QPixmap, 25> BuildArmsPictures(qreal dpr);
+std::array<QImage, 25> BuildArmsPictures(qreal dpr);

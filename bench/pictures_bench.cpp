@@ -35,7 +35,7 @@ BENCHMARK(BM_BuildBoardPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void BM_BuildArmsPictures(benchmark::State& state) {
     const qreal dpr = qreal(state.range(0));
     for (auto _ : state) {
-        std::array<QPixmap, 25> arms = BuildArmsPictures(dpr);
+        std::array<QImage, 25> arms = BuildArmsPictures(dpr);
         benchmark::DoNotOptimize(arms);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/landskap.h"
 #include "host/arms_tip.h"
+#include "host/caption_label.h"
 #include "host/focus_frame.h"
 #include "host/picture_box.h"
 
@@ -9,8 +10,6 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -27,9 +26,6 @@ BoardWidget::BoardWidget() {
     setObjectName("Landskap");
     setWindowTitle("Finn 25 landskap på kortaste tid");
     setFixedSize(568, 400);
-    QFont font = this->font();
-    font.setPixelSize(11);
-    setFont(font);
 
     // Target is two pixels wider than the window; its last columns are never seen.
     target = new PictureBox(this, "Target", QRect(0, 0, 570, 400));
@@ -38,8 +34,6 @@ BoardWidget::BoardWidget() {
     MakeButtons();
     MakeCaptions();
     focusFrame = new FocusFrame(target);
-    armsTip = new ArmsTip();
-    armsTip->setParent(this, armsTip->windowFlags());
     setFocusPolicy(Qt::StrongFocus);
     // The arms tooltips are for study: they show also when the window is
     // not the active one.
@@ -74,16 +68,16 @@ void BoardWidget::MakeButtons() {
     const struct { const char* name; const char* caption; int x; } design[] = {
         {"Start", "Start", 390}, {"ExitMe", "Avsluta", 501}};
     for (int b = 0; b < 2; ++b) {
-        buttons[b] = new QPushButton(design[b].caption, target);
+        buttons[b] = new CaptionButton(design[b].caption, target);
         buttons[b]->setObjectName(design[b].name);
         buttons[b]->setGeometry(design[b].x, 244, 49, 25);
         buttons[b]->setFocusPolicy(Qt::NoFocus);  // the board keeps the keyboard
-        buttons[b]->setAccessibleName(design[b].caption);
+        Speak(buttons[b], QAccessible::Name, design[b].caption);
     }
-    buttons[0]->setAccessibleDescription("Börja ett nytt spel");
-    buttons[1]->setAccessibleDescription("Avsluta spelet");
+    Speak(buttons[0], QAccessible::Description, "Börja ett nytt spel");
+    Speak(buttons[1], QAccessible::Description, "Avsluta spelet");
     connect(buttons[0], &QPushButton::clicked, this, [this] {
-        armsTip->hide();
+        HideArmsTip();
         if (game) game->Start_Click();
     });
     connect(buttons[1], &QPushButton::clicked, this, [this] {
@@ -117,11 +111,10 @@ void BoardWidget::MakeCaptions() {
 
 // A transparent label with its text at the top left. An invalid size means
 // the label is sized to its text, and stays so when the text changes.
-QLabel* BoardWidget::MakeLabel(const char* name, const QString& text, QPoint at, QSize size,
+CaptionLabel* BoardWidget::MakeLabel(const char* name, const QString& text, QPoint at, QSize size,
                                const QColor& colour) {
-    auto* label = new QLabel(text, target);
+    auto* label = new CaptionLabel(text, target);
     label->setObjectName(QString::fromUtf8(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setProperty("autoSize", !size.isValid());
     if (colour.isValid()) {
         QPalette palette = label->palette();
@@ -140,7 +133,7 @@ void BoardWidget::MakeTile(int tile) {
     tiles[tile] = new PictureBox(target, "Shower", tile, QRect(0, 0, 32, 32));
     tiles[tile]->SetBackground(DesignTileColour);
     // By its number only: a screen reader must not give the answer away.
-    tiles[tile]->setAccessibleName(QString("Ruta %1").arg(tile + 1));
+    Speak(tiles[tile], QAccessible::Name, QString("Ruta %1").arg(tile + 1));
     tiles[tile]->clicked = [this, tile] {
         if (game) game->Shower_Click(tile);
     };
@@ -153,12 +146,12 @@ void BoardWidget::UsePictures(PictureSet set) {
     pictures = std::move(set);
     target->SetPicture(pictures.background);
     clockBackdrop->SetPicture(pictures.background);
-    // The colour of the background picture at (1, 1), read from that pixel alone.
+    // The colour of the background picture at (1, 1).
     const int one = int(pictures.background.devicePixelRatio());
-    tileColour = pictures.background.copy(one, one, 1, 1).toImage().pixelColor(0, 0);
+    tileColour = pictures.background.pixelColor(one, one);
     for (int k = 0; k < 25; ++k) {
         labels[k]->SetPicture(pictures.labels[k]);
-        if (game) labels[k]->setAccessibleName(QString::fromStdString(game->ProvinceNames[k]));
+        if (game) Speak(labels[k], QAccessible::Name, QString::fromStdString(game->ProvinceNames[k]));
         SetLamp(k, lampGreen[k]);
         if (!tiles[k]) continue;
         if (!tiles[k]->isHidden()) tiles[k]->SetBackground(tileColour);
@@ -176,7 +169,7 @@ void BoardWidget::PlaceTile(int tile, int x, int y) {
 void BoardWidget::ShowArms(int tile, int province) {
     tileArms[tile] = province;
     if (province >= 0 && pictures.arms[province].isNull()) pictures.arms = BuildArmsPictures(pictures.ratio);
-    tiles[tile]->SetPicture(province < 0 ? QPixmap() : pictures.arms[province]);
+    tiles[tile]->SetPicture(province < 0 ? QImage() : pictures.arms[province]);
 }
 
 void BoardWidget::SetTileTag(int tile, const std::string& tag) { tileTags[tile] = tag; }
@@ -186,19 +179,19 @@ std::string BoardWidget::LabelTag(int label) const { return labelTags[label]; }
 
 void BoardWidget::SetLamp(int label, bool green) {
     lampGreen[label] = green;
-    labels[label]->setAccessibleDescription(green ? "Grön lampa" : "");
+    Speak(labels[label], QAccessible::Description, green ? "Grön lampa" : "");
     lamps[label]->SetPicture(pictures.lamps[green]);
 }
 
 void BoardWidget::SetCaption(Caption caption, const std::string& text) {
-    QLabel* label = captions.at(caption);
-    label->setText(QString::fromStdString(text));
+    CaptionLabel* label = captions.at(caption);
+    label->SetText(QString::fromStdString(text));
     if (label->property("autoSize").toBool()) label->adjustSize();
-    label->setAccessibleName(label->property("spokenName").toString() + ": " + label->text());
+    Speak(label, QAccessible::Name, label->property("spokenName").toString() + ": " + label->Text());
 }
 
 std::string BoardWidget::CaptionText(Caption caption) const {
-    return captions.at(caption)->text().toStdString();
+    return captions.at(caption)->Text().toStdString();
 }
 
 bool BoardWidget::focusNextPrevChild(bool next) {
@@ -257,15 +250,55 @@ void BoardWidget::Activate() {
     if (place == Buttons) buttons[cursor[Buttons]]->click();
 }
 
+// Texts for a screen reader. Giving Qt the first one wakes the platform's
+// accessibility bridge, which takes milliseconds; until the window is on its
+// way to the screen they are only noted.
+void BoardWidget::Speak(QWidget* control, QAccessible::Text kind, const QString& text) {
+    if (!shown) {
+        unspoken.push_back({control, kind, text});
+        return;
+    }
+    if (kind == QAccessible::Name) control->setAccessibleName(text);
+    else control->setAccessibleDescription(text);
+}
+
+// Qt shows a window's controls, and tells the accessibility bridge of each,
+// before it hands the window to the screen. The first time, the window goes
+// first and its controls follow in the same turn of the event loop, before
+// any paint: the first picture has them all.
+void BoardWidget::setVisible(bool visible) {
+    if (!visible || shown) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    const bool controls = !target->isHidden();
+    target->hide();
+    QWidget::setVisible(true);
+    target->setVisible(controls);
+    shown = true;
+    for (const auto& [control, kind, text] : unspoken) Speak(control, kind, text);
+    unspoken.clear();
+}
+
 bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress) armsTip->hide();
+    if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress) HideArmsTip();
     if (event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
     // While a game runs a tooltip would give the answer away.
     const int k = watched->property("Index").toInt();
-    if (game && !game->Playing)
+    if (game && !game->Playing) {
+        // Made when first asked for: most games never show one.
+        if (!armsTip) {
+            armsTip = new ArmsTip();
+            armsTip->setParent(this, armsTip->windowFlags());
+        }
         armsTip->ShowFor(k, QString::fromStdString(game->ProvinceNames[k]),
                          static_cast<QHelpEvent*>(event)->globalPos(), devicePixelRatioF());
-    else
-        armsTip->hide();
+    } else {
+        HideArmsTip();
+    }
     return true;
+}
+
+void BoardWidget::HideArmsTip() {
+    if (armsTip) armsTip->hide();
 }

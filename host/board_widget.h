@@ -3,17 +3,19 @@
 #include "host/board_window.h"
 #include "picture_set.h"
 
+#include <QAccessible>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class ArmsTip;
 class Backdrop;
+class CaptionLabel;
 class FocusFrame;
 class Landskap;
 class PictureBox;
-class QLabel;
 class QPushButton;
 class QTimer;
 
@@ -31,6 +33,8 @@ public:
     void Attach(Landskap& game);
     void UsePictures(PictureSet set);
     QTimer& Tidtagare() { return *timer; }
+
+    void setVisible(bool visible) override;
 
     void PlaceTile(int tile, int x, int y) override;
     void ShowArms(int tile, int province) override;
@@ -56,12 +60,14 @@ private:
     void ShowFocus();
     void Activate();
     QWidget* Focused() const;
+    void HideArmsTip();
+    void Speak(QWidget* control, QAccessible::Text kind, const QString& text);
 
     void MakeNameLabels();
     void MakeButtons();
     void MakeCaptions();
     void MakeTile(int tile);
-    QLabel* MakeLabel(const char* name, const QString& text, QPoint at, QSize size, const QColor& colour);
+    CaptionLabel* MakeLabel(const char* name, const QString& text, QPoint at, QSize size, const QColor& colour);
 
     PictureSet pictures;
     QColor tileColour;  // the background picture's colour at (1, 1)
@@ -74,11 +80,18 @@ private:
     std::array<std::string, 25> tileTags, labelTags;
     std::array<bool, 25> lampGreen{};
     std::array<int, 25> tileArms;
-    std::map<Caption, QLabel*> captions;
+    std::map<Caption, CaptionLabel*> captions;
     std::array<QPushButton*, 2> buttons{};
     int place = -1;  // none until the keyboard is first used
     std::array<int, PlaceCount> cursor{};
     FocusFrame* focusFrame = nullptr;
-    ArmsTip* armsTip = nullptr;
+    ArmsTip* armsTip = nullptr;  // made at the first tooltip
     Backdrop* clockBackdrop = nullptr;  // under TimeShow
+    struct Spoken {
+        QWidget* control;
+        QAccessible::Text kind;
+        QString text;
+    };
+    std::vector<Spoken> unspoken;  // screen reader texts waiting for the window to show
+    bool shown = false;            // ever
 };

@@ -1,18 +1,18 @@
 #include "game/landskap.h"
 #include "host/board_widget.h"
 #include "host/qt_host.h"
-#include "arms.h"
+#include "game_icon.h"
 #include "picture_set.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Landskap");
-    QApplication::setWindowIcon(GameIcon());
 
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
@@ -29,5 +29,8 @@ int main(int argc, char** argv) {
     board.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, board.size(),
                                           screen->availableGeometry()));
     board.show();
+    // The icon is for the task bar and the window frame, not the board: it is
+    // made and set once the window is on its way to the screen.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(GameIcon()); });
     return app.exec();
 }

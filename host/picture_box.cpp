@@ -13,7 +13,7 @@ PictureBox::PictureBox(QWidget* parent, const char* array, int index, QRect geom
     setProperty("Index", index);
 }
 
-void PictureBox::SetPicture(const QPixmap& p) {
+void PictureBox::SetPicture(const QImage& p) {
     picture = p;
     update();
 }
@@ -28,7 +28,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (background.isValid()) painter.fillRect(rect(), background);
     // Whole pixels only: pictures are drawn for the screen's ratio and must
     // not be smoothed on the way.
-    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+    if (!picture.isNull()) painter.drawImage(0, 0, picture);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -37,13 +37,13 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 Backdrop::Backdrop(QWidget* label) : QObject(label), label(label) { label->installEventFilter(this); }
 
-void Backdrop::SetPicture(const QPixmap& p) {
+void Backdrop::SetPicture(const QImage& p) {
     picture = p;
     label->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull());
     label->update();
 }
 
 bool Backdrop::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Paint && !picture.isNull()) QPainter(label).drawPixmap(-label->pos(), picture);
+    if (event->type() == QEvent::Paint && !picture.isNull()) QPainter(label).drawImage(-label->pos(), picture);
     return false;
 }

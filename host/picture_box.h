@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -10,7 +10,7 @@ class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, const QString& name, QRect geometry);
     PictureBox(QWidget* parent, const char* array, int index, QRect geometry);
-    void SetPicture(const QPixmap& p);
+    void SetPicture(const QImage& p);
     void SetBackground(const QColor& colour);
     std::function<void()> clicked;
 
@@ -19,7 +19,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture;
+    QImage picture;
     QColor background;
 };
 
@@ -30,12 +30,12 @@ private:
 class Backdrop : public QObject {
 public:
     explicit Backdrop(QWidget* label);
-    void SetPicture(const QPixmap& p);
+    void SetPicture(const QImage& p);
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override;
 
 private:
     QWidget* label;
-    QPixmap picture;
+    QImage picture;
 };

@@ -67,7 +67,7 @@ const QString Everything = Capitals + Smalls + Digits + " .,!()";
 }  // namespace
 
 TEST(Pictures, BackgroundHasFrameOutlinesNumbersAndPanel) {
-    ExpectProbes(Pictures().background.toImage(), {
+    ExpectProbes(Pictures().background, {
         {0, 0, DarkBlue, "frame, top left"},
         {569, 399, DarkBlue, "frame, bottom right"},
         {285, 0, DarkBlue, "frame, top edge"},
@@ -135,14 +135,14 @@ TEST(Pictures, NameLabelsHaveBorderAndName) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Names[c.label]);
-        ExpectProbes(Pictures().labels[c.label].toImage(), {c.probe});
+        ExpectProbes(Pictures().labels[c.label], {c.probe});
     }
 }
 
 TEST(Pictures, EveryNameStartsAtColumn30AndSitsOnTheSameLines) {
     for (int k = 0; k < 25; ++k) {
         SCOPED_TRACE(Names[k]);
-        const QImage label = Pictures().labels[k].toImage();
+        const QImage label = Pictures().labels[k];
         ASSERT_EQ(label.size(), QSize(160, 18));
         const QRect ink = InkBox(label);
         const bool descends = Names[k].find_first_of("gjpqy") != std::string::npos;
@@ -172,7 +172,7 @@ TEST(Pictures, LampsMatchTheirMapsPixelForPixel) {
     };
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(lamps[i].name);
-        const QImage lamp = Pictures().lamps[i].toImage();
+        const QImage lamp = Pictures().lamps[i];
         ASSERT_EQ(lamp.size(), QSize(10, 10));
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 10; ++x)
@@ -187,10 +187,9 @@ TEST(Pictures, PixelArtIsEnlargedByWholePixelsOnly) {
     } cases[] = {{1.0, 1}, {1.25, 1}, {1.5, 2}, {2.0, 2}, {3.0, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpr);
-        const QPixmap background = BuildPictureSet(Names, c.dpr).background;
-        EXPECT_EQ(background.devicePixelRatio(), c.n);
-        ASSERT_EQ(background.size(), QSize(570 * c.n, 400 * c.n));
-        const QImage image = background.toImage();
+        const QImage image = BuildPictureSet(Names, c.dpr).background;
+        EXPECT_EQ(image.devicePixelRatio(), c.n);
+        ASSERT_EQ(image.size(), QSize(570 * c.n, 400 * c.n));
         // The frame pixel (0, 0) and the outline corner (3, 3) each become an
         // n x n block, and their neighbours stay teal right up to the block.
         for (int dy = 0; dy < c.n; ++dy)
@@ -261,13 +260,13 @@ TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
     ASSERT_EQ(drawings.size(), 25);
     for (const qreal dpr : {1.0, 2.0}) {
         SCOPED_TRACE(dpr);
-        const std::array<QPixmap, 25> arms = BuildArmsPictures(dpr);
+        const std::array<QImage, 25> arms = BuildArmsPictures(dpr);
         for (int k = 0; k < 25; ++k) {
             SCOPED_TRACE(k);
             QFile file(drawings[k]);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_EQ(arms[k].deviceIndependentSize(), QSizeF(32, 32));
-            EXPECT_EQ(arms[k].toImage(), RenderArms(file.readAll(), dpr));
+            EXPECT_EQ(arms[k], RenderArms(file.readAll(), dpr));
         }
     }
 }

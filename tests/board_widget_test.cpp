@@ -1,6 +1,7 @@
 #include "fakes/fake_host.h"
 #include "game/landskap.h"
 #include "host/board_widget.h"
+#include "host/caption_label.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,7 +30,7 @@ struct Board : ::testing::Test {
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    QString Text(const char* name) const { return board.findChild<QLabel*>(name)->text(); }
+    QString Text(const char* name) const { return board.findChild<CaptionLabel*>(name)->Text(); }
     void Click(const QString& name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
     void StartInOrder() {
         host.DealInCatalogueOrder();
@@ -64,10 +65,10 @@ TEST_F(Board, ControlsStandWhereTheDesignPutsThem) {
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.name);
-        auto* label = board.findChild<QLabel*>(QString::fromUtf8(l.name));
+        auto* label = board.findChild<CaptionLabel*>(QString::fromUtf8(l.name));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->pos(), l.at);
-        EXPECT_EQ(label->text(), QString::fromUtf8(l.text));
+        EXPECT_EQ(label->Text(), QString::fromUtf8(l.text));
         EXPECT_FALSE(label->autoFillBackground());
         if (l.colour.isValid()) {
             EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour);
@@ -186,6 +187,7 @@ TEST_F(Board, ArmsTooltipShowsOnNamesOnlyBetweenGames) {
 }
 
 TEST_F(Board, ScreenReadersHearSwedishNamesButNeverATilesProvince) {
+    board.show();  // the texts are given as the window opens
     StartInOrder();
     const auto spoken = [this](const QString& control, QAccessible::Text text = QAccessible::Name) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(control));
@@ -202,6 +204,11 @@ TEST_F(Board, ScreenReadersHearSwedishNamesButNeverATilesProvince) {
         {"Start", "Start"},  {"ExitMe", "Avsluta"}, {"TimeShow", "Tid: 00:00"}, {"Finish", "Sluttid: 00:00"},
         {"Info", "Antal försök: 0"}, {"Poäng", "Poäng: 0"}, {"Rätt", "Antal rätt: 0"}};
     for (const auto& n : named) EXPECT_EQ(spoken(QString::fromUtf8(n.control)), QString::fromUtf8(n.name));
+    const auto role = [this](const char* control) {
+        return QAccessible::queryAccessibleInterface(Control(QString::fromUtf8(control)))->role();
+    };
+    EXPECT_EQ(role("Poäng"), QAccessible::StaticText);
+    EXPECT_EQ(role("Start"), QAccessible::Button);
     Click("Shower(4)");
     Click("Etikett(9)");
     EXPECT_EQ(spoken("Etikett(9)", QAccessible::Description), "Grön lampa");

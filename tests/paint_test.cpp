@@ -1,9 +1,9 @@
 #include "fakes/fake_host.h"
 #include "game/landskap.h"
 #include "host/board_widget.h"
+#include "host/caption_label.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -56,11 +56,11 @@ struct Running : ::testing::Test {
 // The first Start renders the arms the window opened without, and deals
 // them drawn: tile k shows province k's arms, 32 x 32, as the whole set has them.
 TEST_F(Running, FirstStartDealsTheArmsDrawn) {
-    const std::array<QPixmap, 25> arms = BuildArmsPictures(1.0);
+    const std::array<QImage, 25> arms = BuildArmsPictures(1.0);
     for (int k : {0, 7, 24}) {
         SCOPED_TRACE(k);
         QWidget* tile = board.findChild<QWidget*>(QString("Shower(%1)").arg(k));
-        EXPECT_EQ(tile->grab().toImage().convertToFormat(QImage::Format_RGB32), arms[k].toImage());
+        EXPECT_EQ(tile->grab().toImage().convertToFormat(QImage::Format_RGB32), arms[k].convertToFormat(QImage::Format_RGB32));
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(Running, EachClockTickRepaintsTimeShowAndNothingElse) {
         Settle();
         EXPECT_EQ(counter.painted, (std::map<std::string, int>{{"TimeShow", 1}}));
     }
-    EXPECT_EQ(board.findChild<QLabel*>("TimeShow")->text(), "00:03");
+    EXPECT_EQ(board.findChild<CaptionLabel*>("TimeShow")->Text(), "00:03");
 }
 
 // TimeShow paints the piece of the background under it itself. Without that

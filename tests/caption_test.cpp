@@ -1,0 +1,136 @@
+#include "caption_font.h"
+#include "game_icon.h"
+#include "host/caption_label.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Every text the captions, the buttons and the values can show.
+const char* const Texts[] = {"Tidvisning", "Sluttid", "Info", "Poäng", "Antal rätt", "Start", "Avsluta",
+                             "0123456789", "00:00:00", "546:07"};
+
+QRect InkBox(const QString& text) {
+    QRect box;
+    for (const QRect& run : CaptionFont::Ink(text)) box |= run;
+    return box;
+}
+
+TEST(CaptionFont, CoversEveryTextTheWindowShows) {
+    for (const char* text : Texts) {
+        for (const QChar c : QString::fromUtf8(text)) {
+            SCOPED_TRACE(QString(c).toStdString());
+            EXPECT_TRUE(CaptionFont::HasGlyph(c.unicode()));
+        }
+    }
+}
+
+TEST(CaptionFont, LettersAndDigitsShareCapHeightAndBaseline) {
+    const struct {
+        const char* chars;
+        int top, bottom;  // line rows of the ink
+    } groups[] = {
+        {"AIPST0123456789", 2, 9},
+        {"dfl", 2, 9},
+        {"anorsuv", 4, 9},
+        {"t", 3, 9},
+        {"g", 4, 11},
+        {"iä", 2, 9},  // their dots stand in the capitals' top row
+        {":", 4, 9},
+    };
+    for (const auto& g : groups) {
+        for (const QChar c : QString::fromUtf8(g.chars)) {
+            SCOPED_TRACE(QString(c).toStdString());
+            const QRect box = InkBox(QString(c));
+            EXPECT_EQ(box.top(), g.top);
+            EXPECT_EQ(box.bottom(), g.bottom);
+            EXPECT_EQ(box.left(), 0);
+            EXPECT_EQ(CaptionFont::Width(QString(c)), box.width() + 1);  // one blank column after
+        }
+    }
+}
+
+// The design sizes its value labels for the platform's small font: the
+// captions must fit them and keep clear of their neighbours.
+TEST(CaptionFont, TextsFitTheirPlacesOnTheBoard) {
+    const struct { const char* text; int room; const char* where; } cases[] = {
+        {"00:00:00", 49, "TimeShow, 49 wide"},
+        {"Poäng", 41, "Pointlbl, 41 wide"},
+        {"Tidvisning", 122 - 4, "TimeShowlbl, up to Infolbl"},
+        {"Antal rätt", 220 - 64, "Rättlbl, up to the panel"},
+        {"Avsluta", 49 - 8, "ExitMe, inside its frame"},
+        {"Start", 49 - 8, "Start, inside its frame"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_LE(CaptionFont::Width(QString::fromUtf8(c.text)), c.room);
+    }
+}
+
+TEST(CaptionFont, NoTwoCharactersLookAlike) {
+    std::map<std::vector<std::array<int, 4>>, QChar> seen;
+    for (const QChar c : QString::fromUtf8("0123456789:AIPSTadfgilnorstuvä")) {
+        std::vector<std::array<int, 4>> runs;
+        for (const QRect& r : CaptionFont::Ink(QString(c))) runs.push_back({r.x(), r.y(), r.width(), r.height()});
+        const auto [it, fresh] = seen.emplace(runs, c);
+        EXPECT_TRUE(fresh) << QString(c).toStdString() << " looks like " << QString(it->second).toStdString();
+    }
+}
+
+// Whole pixels at any whole ratio: each pixel of ink becomes an n x n block
+// of the label's colour, and what lies between the ink stays untouched.
+TEST(CaptionLabel, DrawsItsTextInWholePixelsOfItsColour) {
+    QWidget parent;
+    CaptionLabel label("00:00:00", &parent);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    label.setPalette(palette);
+    label.adjustSize();
+    EXPECT_EQ(label.size(), QSize(CaptionFont::Width(u"00:00:00"), CaptionFont::LineHeight));
+    for (const int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        QImage shown(label.size() * n, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(n);
+        shown.fill(Qt::black);
+        label.render(&shown, {}, {}, QWidget::DrawChildren);
+        QImage expected(label.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        for (const QRect& run : CaptionFont::Ink(u"00:00:00"))
+            QPainter(&expected).fillRect(run, QColor(255, 255, 0));
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  expected.scaled(expected.size() * n).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// The window's icon is painted in code; the desktop takes icon.svg. They
+// must stay one drawing.
+TEST(GameIcon, IsTheDrawingOfIconSvg) {
+    QFile file(ICON_SVG);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QSvgRenderer svg(file.readAll());
+    ASSERT_TRUE(svg.isValid());
+    QImage drawn(128, 128, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    const QImage painted = GameIconImage(128);
+    int differing = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const QRgb a = drawn.pixel(x, y), b = painted.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            differing += d > 24;
+        }
+    EXPECT_LT(differing, 128 * 128 / 200);  // anti-aliased edges may round apart
+    EXPECT_EQ(GameIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+}
+
+}  // namespace
