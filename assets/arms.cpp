@@ -1,9 +1,10 @@
 #include "arms.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -74,8 +75,11 @@ std::vector<std::vector<Tone>> MedianCut(std::vector<Tone> tones, std::size_t wa
         widest.pop();
         // The channel's byte of each colour, red the highest.
         const int shift = 16 - 8 * next.channel;
-        std::stable_sort(group.begin(), group.end(), [shift](const Tone& a, const Tone& b) {
-            return ((a.colour >> shift) & 0xff) < ((b.colour >> shift) & 0xff);
+        // The colours of a group are distinct: ties broken by the whole colour
+        // make the order total, so every run splits alike.
+        std::sort(group.begin(), group.end(), [shift](const Tone& a, const Tone& b) {
+            const QRgb ka = (a.colour >> shift) & 0xff, kb = (b.colour >> shift) & 0xff;
+            return ka < kb || (ka == kb && a.colour < b.colour);
         });
         std::vector<Tone> upper(group.begin() + long(group.size() / 2), group.end());
         group.resize(group.size() / 2);
@@ -93,6 +97,7 @@ std::vector<std::vector<Tone>> MedianCut(std::vector<Tone> tones, std::size_t wa
 void LimitColours(QImage& image, std::size_t most) {
     // A run of one colour is counted at once; the tinctures make long runs.
     QHash<QRgb, int> counts;
+    counts.reserve(1024);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0, end = 0; x < image.width(); x = end) {
@@ -112,6 +117,7 @@ void LimitColours(QImage& image, std::size_t most) {
     std::sort(blends.begin(), blends.end(), [](const Tone& a, const Tone& b) { return a.colour < b.colour; });
     const auto groups = MedianCut(std::move(blends), most > kept ? most - kept : 0);
     QHash<QRgb, QRgb> replacement;
+    replacement.reserve(counts.size());
     for (const auto& group : groups) {
         const QRgb mean = Mean(group);
         for (const Tone& t : group) replacement.insert(t.colour, mean);
@@ -135,17 +141,20 @@ QStringList ArmsResources() {
     return paths;
 }
 
+// Through Qt's SVG image plugin rather than the SVG module itself: the module
+// is loaded when the first arms are drawn, not with the program.
 QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) return {};
+    QBuffer buffer;
+    buffer.setData(svg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "svg");
     const int device = int(std::lround(size * dpr));
-    // RGB32 has no alpha channel, so the picture is opaque whatever the drawing does.
-    QImage image(device, device, QImage::Format_RGB32);
-    image.fill(Ground);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, device, device));
-    painter.end();
+    reader.setScaledSize(QSize(device, device));
+    reader.setBackgroundColor(Ground);
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    // On the opaque ground the picture is opaque whatever the drawing does.
+    image = std::move(image).convertToFormat(QImage::Format_RGB32);
     LimitColours(image, 256);
     image.setDevicePixelRatio(qreal(device) / size);
     return image;

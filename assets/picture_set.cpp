@@ -139,18 +139,22 @@ int WholeRatio(qreal dpr) {
 }
 
 // Nearest neighbour by hand, so no pixel is ever blended with its neighbour.
+template <typename Pixel>
+void EnlargeInto(const QImage& image, QImage& big, int n) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const Pixel*>(image.constScanLine(y));
+        auto* to = reinterpret_cast<Pixel*>(big.scanLine(y * n));
+        for (int x = 0; x < image.width(); ++x) std::fill_n(to + x * n, n, from[x]);
+        for (int i = 1; i < n; ++i) std::memcpy(big.scanLine(y * n + i), to, big.bytesPerLine());
+    }
+}
+
 QImage Enlarged(QImage image, int n) {
     if (n > 1) {
         QImage big(image.width() * n, image.height() * n, image.format());
         big.setColorTable(image.colorTable());
-        const int bytes = image.depth() / 8;
-        for (int y = 0; y < image.height(); ++y) {
-            const uchar* from = image.constScanLine(y);
-            uchar* to = big.scanLine(y * n);
-            for (int x = 0; x < image.width(); ++x)
-                for (int i = 0; i < n; ++i) std::memcpy(to + (x * n + i) * bytes, from + x * bytes, bytes);
-            for (int i = 1; i < n; ++i) std::memcpy(big.scanLine(y * n + i), to, big.bytesPerLine());
-        }
+        if (image.depth() == 8) EnlargeInto<uchar>(image, big, n);
+        else EnlargeInto<QRgb>(image, big, n);
         image = std::move(big);
     }
     image.setDevicePixelRatio(n);
