@@ -2,14 +2,15 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <queue>
+#include <span>
 #include <vector>
+#include <cstdio>
 
 namespace {
 
@@ -24,7 +25,7 @@ int Channel(QRgb c, int channel) { return channel == 0 ? qRed(c) : channel == 1 
 
 // The channel along which a group of tones spreads widest, and how wide.
 // One pass over the group finds all three spreads.
-std::pair<int, int> Widest(const std::vector<Tone>& tones) {
+std::pair<int, int> Widest(std::span<const Tone> tones) {
     int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
     for (const Tone& t : tones) {
         for (int channel = 0; channel < 3; ++channel) {
@@ -38,7 +39,7 @@ std::pair<int, int> Widest(const std::vector<Tone>& tones) {
     return widest;
 }
 
-QRgb Mean(const std::vector<Tone>& tones) {
+QRgb Mean(std::span<const Tone> tones) {
     long r = 0, g = 0, b = 0, n = 0;
     for (const Tone& t : tones) {
         r += long(qRed(t.colour)) * t.count;
@@ -52,9 +53,10 @@ QRgb Mean(const std::vector<Tone>& tones) {
 // Splits the tones into at most `wanted` groups, each time halving at the
 // median the group that spreads widest, the first one made of those that
 // spread equally. A heap of their spreads, each worked out once, finds it
-// without measuring every group again for every split.
-std::vector<std::vector<Tone>> MedianCut(std::vector<Tone> tones, std::size_t wanted) {
-    std::vector<std::vector<Tone>> groups{std::move(tones)};
+// without measuring every group again for every split. The groups are
+// ranges of `tones`, which is reordered in place.
+std::vector<std::span<Tone>> MedianCut(std::vector<Tone>& tones, std::size_t wanted) {
+    std::vector<std::span<Tone>> groups{tones};
     struct Spread {
         int range, channel;
         std::size_t group;
@@ -70,20 +72,21 @@ std::vector<std::vector<Tone>> MedianCut(std::vector<Tone> tones, std::size_t wa
     measure(0);
     while (groups.size() < wanted) {
         const Spread next = widest.top();
-        std::vector<Tone>& group = groups[next.group];
+        const std::span<Tone> group = groups[next.group];
         if (group.size() < 2) break;
         widest.pop();
         // The channel's byte of each colour, red the highest.
         const int shift = 16 - 8 * next.channel;
         // The colours of a group are distinct: ties broken by the whole colour
-        // make the order total, so every run splits alike.
-        std::sort(group.begin(), group.end(), [shift](const Tone& a, const Tone& b) {
+        // make the order total, so the lower half is the same set of colours
+        // every run, whatever order it ends up in.
+        const std::size_t half = group.size() / 2;
+        std::nth_element(group.begin(), group.begin() + long(half), group.end(), [shift](const Tone& a, const Tone& b) {
             const QRgb ka = (a.colour >> shift) & 0xff, kb = (b.colour >> shift) & 0xff;
             return ka < kb || (ka == kb && a.colour < b.colour);
         });
-        std::vector<Tone> upper(group.begin() + long(group.size() / 2), group.end());
-        group.resize(group.size() / 2);
-        groups.push_back(std::move(upper));
+        groups[next.group] = group.first(half);
+        groups.push_back(group.subspan(half));
         measure(next.group);
         measure(groups.size() - 1);
     }
@@ -96,37 +99,42 @@ std::vector<std::vector<Tone>> MedianCut(std::vector<Tone> tones, std::size_t wa
 // claw on gold) keeps a colour of its own, and each group takes its mean.
 void LimitColours(QImage& image, std::size_t most) {
     // A run of one colour is counted at once; the tinctures make long runs.
-    QHash<QRgb, int> counts;
-    counts.reserve(1024);
+    // Sorted by colour, the runs give each colour and its count.
+    std::vector<Tone> runs;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0, end = 0; x < image.width(); x = end) {
             while (++end < image.width() && line[end] == line[x]) {}
-            counts[line[x]] += end - x;
+            runs.push_back({line[x], end - x});
         }
     }
-    if (std::size_t(counts.size()) <= most) return;
+    std::sort(runs.begin(), runs.end(), [](const Tone& a, const Tone& b) { return a.colour < b.colour; });
+    std::vector<Tone> tones;  // each colour once, in colour order
+    for (const Tone& run : runs) {
+        if (!tones.empty() && tones.back().colour == run.colour) tones.back().count += run.count;
+        else tones.push_back(run);
+    }
+    if (tones.size() <= most) return;
     const int flat = 8 * image.width() * image.height() / 1024;
     std::size_t kept = 0;
     std::vector<Tone> blends;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() >= flat) ++kept;
-        else blends.push_back({it.key(), it.value()});
+    for (const Tone& t : tones) {
+        if (t.count >= flat) ++kept;
+        else blends.push_back(t);
     }
-    // In colour order, not the hash's, so every run makes the same picture.
-    std::sort(blends.begin(), blends.end(), [](const Tone& a, const Tone& b) { return a.colour < b.colour; });
-    const auto groups = MedianCut(std::move(blends), most > kept ? most - kept : 0);
-    QHash<QRgb, QRgb> replacement;
-    replacement.reserve(counts.size());
+    const auto groups = MedianCut(blends, most > kept ? most - kept : 0);
+    std::vector<std::pair<QRgb, QRgb>> replacement;  // colour, its group's mean; sorted
     for (const auto& group : groups) {
         const QRgb mean = Mean(group);
-        for (const Tone& t : group) replacement.insert(t.colour, mean);
+        for (const Tone& t : group) replacement.emplace_back(t.colour, mean);
     }
+    std::sort(replacement.begin(), replacement.end());
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0, end = 0; x < image.width(); x = end) {
             while (++end < image.width() && line[end] == line[x]) {}
-            std::fill(line + x, line + end, replacement.value(line[x], line[x]));
+            const auto it = std::lower_bound(replacement.begin(), replacement.end(), std::pair(line[x], QRgb(0)));
+            if (it != replacement.end() && it->first == line[x]) std::fill(line + x, line + end, it->second);
         }
     }
 }
@@ -143,7 +151,12 @@ QStringList ArmsResources() {
 
 // Through Qt's SVG image plugin rather than the SVG module itself: the module
 // is loaded when the first arms are drawn, not with the program.
+#include <chrono>
+#include <atomic>
+std::atomic<long> tRead{0}, tLimit{0}, tSetup{0};
+struct Report { ~Report() { std::fprintf(stderr, "setup %.2f read %.2f limit %.2f ms\n", tSetup/1e6, tRead/1e6, tLimit/1e6); } } report;
 QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {
+    auto t0 = std::chrono::steady_clock::now();
     QBuffer buffer;
     buffer.setData(svg);
     buffer.open(QIODevice::ReadOnly);
@@ -151,11 +164,15 @@ QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {
     const int device = int(std::lround(size * dpr));
     reader.setScaledSize(QSize(device, device));
     reader.setBackgroundColor(Ground);
+    auto t1 = std::chrono::steady_clock::now();
     QImage image = reader.read();
+    auto t2 = std::chrono::steady_clock::now();
     if (image.isNull()) return {};
     // On the opaque ground the picture is opaque whatever the drawing does.
     image = std::move(image).convertToFormat(QImage::Format_RGB32);
     LimitColours(image, 256);
+    auto t3 = std::chrono::steady_clock::now();
+    tSetup += (t1 - t0).count(); tRead += (t2 - t1).count(); tLimit += (t3 - t2).count();
     image.setDevicePixelRatio(qreal(device) / size);
     return image;
 }
