@@ -10,7 +10,6 @@
 #include <queue>
 #include <span>
 #include <vector>
-#include <cstdio>
 
 namespace {
 
@@ -151,12 +150,7 @@ QStringList ArmsResources() {
 
 // Through Qt's SVG image plugin rather than the SVG module itself: the module
 // is loaded when the first arms are drawn, not with the program.
-#include <chrono>
-#include <atomic>
-std::atomic<long> tRead{0}, tLimit{0}, tSetup{0};
-struct Report { ~Report() { std::fprintf(stderr, "setup %.2f read %.2f limit %.2f ms\n", tSetup/1e6, tRead/1e6, tLimit/1e6); } } report;
 QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {
-    auto t0 = std::chrono::steady_clock::now();
     QBuffer buffer;
     buffer.setData(svg);
     buffer.open(QIODevice::ReadOnly);
@@ -164,15 +158,11 @@ QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {
     const int device = int(std::lround(size * dpr));
     reader.setScaledSize(QSize(device, device));
     reader.setBackgroundColor(Ground);
-    auto t1 = std::chrono::steady_clock::now();
     QImage image = reader.read();
-    auto t2 = std::chrono::steady_clock::now();
     if (image.isNull()) return {};
     // On the opaque ground the picture is opaque whatever the drawing does.
     image = std::move(image).convertToFormat(QImage::Format_RGB32);
     LimitColours(image, 256);
-    auto t3 = std::chrono::steady_clock::now();
-    tSetup += (t1 - t0).count(); tRead += (t2 - t1).count(); tLimit += (t3 - t2).count();
     image.setDevicePixelRatio(qreal(device) / size);
     return image;
 }

@@ -1,5 +1,6 @@
 #include "caption_font.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <string_view>
 
@@ -93,6 +94,10 @@ std::vector<QRect> Ink(QStringView text) {
         left += Advance(glyph);
     }
     return runs;
+}
+
+void Draw(QPainter& painter, QPoint at, QStringView text, const QColor& colour) {
+    for (const QRect& run : Ink(text)) painter.fillRect(run.translated(at), colour);
 }
 
 bool HasGlyph(char16_t c) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QStringView>
 #include <vector>
+
+class QPainter;
 
 // The small proportional pixel font of the window's captions and buttons,
 // in the voice of the pixel art around them. Needing no system font, the
@@ -23,6 +26,10 @@ int Width(QStringView text);
 // corner at (0, 0). A character without a glyph shows as a solid block, so a
 // missing letter is seen at once.
 std::vector<QRect> Ink(QStringView text);
+
+// Draws the text's ink with its line's top-left corner at `at`, without
+// smoothing: each run covers whole pixels.
+void Draw(QPainter& painter, QPoint at, QStringView text, const QColor& colour);
 
 bool HasGlyph(char16_t c);
 

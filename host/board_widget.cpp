@@ -2,6 +2,7 @@
 
 #include "game/landskap.h"
 #include "host/arms_tip.h"
+#include "host/caption_button.h"
 #include "host/caption_label.h"
 #include "host/focus_frame.h"
 #include "host/picture_box.h"

@@ -4,15 +4,8 @@
 
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace {
-
-// No smoothing: each run of ink covers whole pixels.
-void DrawCaption(QPainter& painter, QPoint at, const QString& text, const QColor& colour) {
-    for (const QRect& run : CaptionFont::Ink(text)) painter.fillRect(run.translated(at), colour);
-}
 
 QAccessibleInterface* SpokenAsStaticText(const QString& className, QObject* object) {
     if (className == QLatin1String("CaptionLabel") && object->isWidgetType())
@@ -36,22 +29,5 @@ QSize CaptionLabel::sizeHint() const { return {CaptionFont::Width(text), Caption
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    DrawCaption(painter, {0, 0}, text, palette().color(foregroundRole()));
-}
-
-CaptionButton::CaptionButton(const QString& caption, QWidget* parent) : QPushButton(parent), caption(caption) {}
-
-void CaptionButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    // Centred by its ink: the blank column after the last glyph is not ink.
-    const int ink = CaptionFont::Width(caption) - 1;
-    QPoint at((width() - ink) / 2, (height() - CaptionFont::LineHeight) / 2);
-    // The style's sunken look moves the caption with the button face.
-    if (option.state & QStyle::State_Sunken)
-        at += {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
-    DrawCaption(painter, at, caption, palette().color(QPalette::ButtonText));
+    CaptionFont::Draw(painter, {0, 0}, text, palette().color(foregroundRole()));
 }

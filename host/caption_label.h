@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPushButton>
 #include <QWidget>
 
 // A label drawn in the board's caption font: transparent, its text at the top
@@ -22,19 +21,4 @@ protected:
 
 private:
     QString text;
-};
-
-// A push button of the platform's style with its caption in the board's
-// caption font, centred. The caption is kept here, not as the button's text,
-// for the same reason as a CaptionLabel's.
-class CaptionButton : public QPushButton {
-public:
-    CaptionButton(const QString& caption, QWidget* parent);
-    const QString& Caption() const { return caption; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QString caption;
 };

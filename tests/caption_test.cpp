@@ -1,5 +1,6 @@
 #include "caption_font.h"
 #include "game_icon.h"
+#include "host/caption_button.h"
 #include "host/caption_label.h"
 
 #include <QFile>
@@ -106,6 +107,22 @@ TEST(CaptionLabel, DrawsItsTextInWholePixelsOfItsColour) {
         EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
                   expected.scaled(expected.size() * n).convertToFormat(QImage::Format_RGB32));
     }
+}
+
+// The caption sits in the middle of the button's face, in the button text
+// colour, over whatever the style draws.
+TEST(CaptionButton, ShowsItsCaptionCentred) {
+    QWidget parent;
+    CaptionButton button("Avsluta", &parent);
+    button.setGeometry(0, 0, 49, 25);
+    const QImage shown = button.grab().toImage();
+    const QColor text = button.palette().color(QPalette::ButtonText);
+    const QRect ink = InkBox("Avsluta");
+    const QPoint at((49 - ink.width()) / 2, (25 - CaptionFont::LineHeight) / 2);
+    EXPECT_EQ(at, QPoint(8, 6));
+    for (const QRect& run : CaptionFont::Ink(u"Avsluta"))
+        for (int x = run.left(); x <= run.right(); ++x) EXPECT_EQ(shown.pixelColor(at + QPoint(x, run.y())), text);
+    EXPECT_NE(shown.pixelColor(at + QPoint(1, 2)), text);  // between the strokes of the A
 }
 
 // The window's icon is painted in code; the desktop takes icon.svg. They

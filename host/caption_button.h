@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button of the platform's style with its caption in the board's
+// caption font, centred. The caption is kept here, not as the button's
+// text, which would wake the accessibility bridge as a label's does.
+class CaptionButton : public QPushButton {
+public:
+    CaptionButton(const QString& caption, QWidget* parent);
+    const QString& Caption() const { return caption; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption;
+};
