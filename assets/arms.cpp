@@ -99,11 +99,13 @@ std::vector<std::span<Tone>> MedianCut(std::vector<Tone>& tones, std::size_t wan
 void LimitColours(QImage& image, std::size_t most) {
     // A run of one colour is counted at once; the tinctures make long runs.
     // Sorted by colour, the runs give each colour and its count.
+    const int width = image.width(), height = image.height();
     std::vector<Tone> runs;
-    for (int y = 0; y < image.height(); ++y) {
+    runs.reserve(std::size_t(width) * height / 2);
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0, end = 0; x < image.width(); x = end) {
-            while (++end < image.width() && line[end] == line[x]) {}
+        for (int x = 0, end = 0; x < width; x = end) {
+            while (++end < width && line[end] == line[x]) {}
             runs.push_back({line[x], end - x});
         }
     }
@@ -114,7 +116,7 @@ void LimitColours(QImage& image, std::size_t most) {
         else tones.push_back(run);
     }
     if (tones.size() <= most) return;
-    const int flat = 8 * image.width() * image.height() / 1024;
+    const int flat = 8 * width * height / 1024;
     std::size_t kept = 0;
     std::vector<Tone> blends;
     for (const Tone& t : tones) {
@@ -128,10 +130,10 @@ void LimitColours(QImage& image, std::size_t most) {
         for (const Tone& t : group) replacement.emplace_back(t.colour, mean);
     }
     std::sort(replacement.begin(), replacement.end());
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0, end = 0; x < image.width(); x = end) {
-            while (++end < image.width() && line[end] == line[x]) {}
+        for (int x = 0, end = 0; x < width; x = end) {
+            while (++end < width && line[end] == line[x]) {}
             const auto it = std::lower_bound(replacement.begin(), replacement.end(), std::pair(line[x], QRgb(0)));
             if (it != replacement.end() && it->first == line[x]) std::fill(line + x, line + end, it->second);
         }
