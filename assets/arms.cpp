@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <queue>
@@ -92,30 +93,59 @@ std::vector<std::span<Tone>> MedianCut(std::vector<Tone>& tones, std::size_t wan
     return groups;
 }
 
+// Colour to value by open addressing, for the few hundred colours of a small
+// picture. An opaque pixel is never 0 (its alpha is 255), so 0 marks a free
+// slot; with twice as many slots as colours a search is short.
+template <typename Value>
+class ColourTable {
+public:
+    explicit ColourTable(std::size_t colours)
+        : entries(std::bit_ceil(std::max<std::size_t>(2 * colours, 2))), shift(32 - std::countr_zero(entries.size())) {}
+
+    Value& operator[](QRgb colour) {
+        std::size_t i = Home(colour);
+        while (entries[i].first != 0 && entries[i].first != colour) i = (i + 1) & (entries.size() - 1);
+        entries[i].first = colour;
+        return entries[i].second;
+    }
+    const Value* Find(QRgb colour) const {
+        for (std::size_t i = Home(colour); entries[i].first != 0; i = (i + 1) & (entries.size() - 1))
+            if (entries[i].first == colour) return &entries[i].second;
+        return nullptr;
+    }
+    template <typename F>
+    void ForEach(F f) const {
+        for (const auto& [colour, value] : entries)
+            if (colour != 0) f(colour, value);
+    }
+
+private:
+    // Fibonacci hashing: the high bits of the product spread nearby colours.
+    std::size_t Home(QRgb colour) const { return std::uint32_t(colour * 2654435769u) >> shift; }
+    std::vector<std::pair<QRgb, Value>> entries;
+    int shift;
+};
+
 // An arms picture has at most 256 colours. Anti-aliased edges make more
 // blends than that. The flat tinctures, which cover many pixels, stay exact;
 // the blends are grouped by median cut, so a rare but distinct tone (a blue
 // claw on gold) keeps a colour of its own, and each group takes its mean.
 void LimitColours(QImage& image, std::size_t most) {
     // A run of one colour is counted at once; the tinctures make long runs.
-    // Sorted by colour, the runs give each colour and its count.
     const int width = image.width(), height = image.height();
-    std::vector<Tone> runs;
-    runs.reserve(std::size_t(width) * height / 2);
+    ColourTable<int> counts(std::size_t(width) * height);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0, end = 0; x < width; x = end) {
             while (++end < width && line[end] == line[x]) {}
-            runs.push_back({line[x], end - x});
+            counts[line[x]] += end - x;
         }
     }
-    std::sort(runs.begin(), runs.end(), [](const Tone& a, const Tone& b) { return a.colour < b.colour; });
-    std::vector<Tone> tones;  // each colour once, in colour order
-    for (const Tone& run : runs) {
-        if (!tones.empty() && tones.back().colour == run.colour) tones.back().count += run.count;
-        else tones.push_back(run);
-    }
+    std::vector<Tone> tones;
+    counts.ForEach([&](QRgb colour, int count) { tones.push_back({colour, count}); });
     if (tones.size() <= most) return;
+    // In colour order, not the table's, so every run makes the same picture.
+    std::sort(tones.begin(), tones.end(), [](const Tone& a, const Tone& b) { return a.colour < b.colour; });
     const int flat = 8 * width * height / 1024;
     std::size_t kept = 0;
     std::vector<Tone> blends;
@@ -124,18 +154,16 @@ void LimitColours(QImage& image, std::size_t most) {
         else blends.push_back(t);
     }
     const auto groups = MedianCut(blends, most > kept ? most - kept : 0);
-    std::vector<std::pair<QRgb, QRgb>> replacement;  // colour, its group's mean; sorted
+    ColourTable<QRgb> replacement(blends.size());  // each blend's group mean
     for (const auto& group : groups) {
         const QRgb mean = Mean(group);
-        for (const Tone& t : group) replacement.emplace_back(t.colour, mean);
+        for (const Tone& t : group) replacement[t.colour] = mean;
     }
-    std::sort(replacement.begin(), replacement.end());
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0, end = 0; x < width; x = end) {
             while (++end < width && line[end] == line[x]) {}
-            const auto it = std::lower_bound(replacement.begin(), replacement.end(), std::pair(line[x], QRgb(0)));
-            if (it != replacement.end() && it->first == line[x]) std::fill(line + x, line + end, it->second);
+            if (const QRgb* mean = replacement.Find(line[x])) std::fill(line + x, line + end, *mean);
         }
     }
 }
