@@ -8,7 +8,6 @@
 class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent);
-    const QString& Caption() const { return caption; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
