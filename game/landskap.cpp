@@ -1,31 +1,18 @@
 #include "game/landskap.h"
 
 #include "game/clock.h"
+#include "game/provinces.h"
 #include "records/record_file.h"
 #include "records/record_table.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-constexpr const char* ProvinceCatalogue[25] = {
-    "Blekinge",     "Bohuslän",    "Dalarna",      "Dalsland",      "Gotland",
-    "Gästrikland",  "Halland",     "Hälsingland",  "Härjedalen",    "Jämtland",
-    "Lappland",     "Medelpad",    "Norrbotten",   "Närke",         "Skåne",
-    "Småland",      "Södermanland", "Uppland",     "Värmland",      "Västerbotten",
-    "Västergötland", "Västmanland", "Ångermanland", "Öland",         "Östergötland"};
-
 // Ten real record lines need a few hundred bytes. The bound keeps a huge
 // damaged file from being read whole; what lies beyond it is never read.
 constexpr std::size_t RecordReadLimit = 4 << 20;
-
-int Identity(const std::string& tag) {
-    int value = -1;
-    std::from_chars(tag.data(), tag.data() + tag.size(), value);
-    return value;
-}
 
 }  // namespace
 
@@ -45,6 +32,8 @@ void Landskap::Form_Load() {
     host.Randomize(host.Timer());
     LayoutTiles();
     FillProvinceNames();
+    board.SetNames(ProvinceNames);
+    board.AllowStudy(true);
 }
 
 void Landskap::LayoutTiles() {
@@ -52,15 +41,15 @@ void Landskap::LayoutTiles() {
         TileX[i] = std::int16_t(4 + 40 * (i % 5));
         TileY[i] = std::int16_t(4 + 60 * (i / 5));
         board.PlaceTile(i, TileX[i], TileY[i]);
-        board.SetLabelTag(i, std::to_string(i));
     }
 }
 
 void Landskap::FillProvinceNames() {
-    for (int k = 0; k < 25; ++k) ProvinceNames[k] = ProvinceCatalogue[k];
+    for (int k = 0; k < 25; ++k) ProvinceNames[k] = std::string(ProvinceCatalogue[k]);
 }
 
 void Landskap::Start_Click() {
+    if (Ending) return;
     board.SetCaption(BoardWindow::Caption::TimeShow, "00:00");
     board.SetCaption(BoardWindow::Caption::Finish, "00:00");
     board.SetCaption(BoardWindow::Caption::Info, "0");
@@ -78,6 +67,7 @@ void Landskap::Start_Click() {
     Selected = false;
     Deal();
     Playing = true;
+    board.AllowStudy(false);
     host.EnableTimer(true);
 }
 
@@ -89,34 +79,36 @@ void Landskap::Deal() {
         while (Placed[Pick]);
         Placed[Pick] = true;
         board.ShowArms(i, Pick);
-        board.SetTileTag(i, std::to_string(Pick));
+        TileIdentity[i] = Pick;
     }
 }
 
 void Landskap::Shower_Click(int Index) {
     if (!Playing || Selected) return;
     SelTile = std::int16_t(Index);
-    SelProvince = std::int16_t(Identity(board.TileTag(Index)));
+    SelProvince = TileIdentity[Index];
     Selected = true;
     // 111 marks a picked tile. It matches no name label, so picking the
     // same square again still counts as an attempt, always a wrong one.
     board.ShowArms(Index, -1);
-    board.SetTileTag(Index, std::to_string(UsedTile));
+    TileIdentity[Index] = UsedTile;
 }
 
 void Landskap::Etikett_Click(int Index) {
     if (!Playing || !Selected) return;
     Selected = false;
     SelLabel = std::int16_t(Index);
-    LabelProvince = std::int16_t(Identity(board.LabelTag(Index)));
+    LabelProvince = std::int16_t(Index);  // a name label's identity is its own index
     board.SetLamp(SelLabel, true);
     if (LabelProvince == SelProvince) Correct[SelLabel] = true;
     ++Attempts;
     board.SetCaption(BoardWindow::Caption::Info, std::to_string(Attempts));
     if (Attempts < 25) return;
-    board.SetCaption(BoardWindow::Caption::Finish, board.CaptionText(BoardWindow::Caption::TimeShow));
+    board.SetCaption(BoardWindow::Caption::Finish, SecsToMins(Seconds));
     host.EnableTimer(false);
     Playing = false;
+    Ending = true;
+    board.AllowStudy(true);
     EvaluateGame();
 }
 
@@ -130,34 +122,47 @@ void Landskap::Tidtagare_Timer() {
     board.SetCaption(BoardWindow::Caption::TimeShow, SecsToMins(Seconds));
 }
 
+// Quits at once, even while a game end waits for another copy's lock; the
+// result of that game is then not saved.
 void Landskap::ExitMe_Click() { host.End(); }
 
 void Landskap::TallyCorrect() {
-    int n = 0;
+    RightAnswers = 0;
     for (int k = 0; k < 25; ++k) {
         if (!Correct[k]) continue;
-        ++n;
-        board.SetCaption(BoardWindow::Caption::Rätt, std::to_string(n));
+        ++RightAnswers;
+        board.SetCaption(BoardWindow::Caption::Rätt, std::to_string(RightAnswers));
         board.SetLamp(k, false);
-        board.SetCaption(BoardWindow::Caption::Poäng, std::to_string(n));
+        board.SetCaption(BoardWindow::Caption::Poäng, std::to_string(RightAnswers));
     }
 }
 
 std::string Landskap::RecordPath() const { return AppDir + "Record.dat"; }
 
+// The tally shows with the last pairing; the prompt and the file work wait
+// until that click has been answered on screen.
 void Landskap::EvaluateGame() {
     TallyCorrect();
-    const std::string name = CleanName(host.InputBox("Vad heter Du, bald one", "Bald One"));
-    const std::string score = "0" + board.CaptionText(BoardWindow::Caption::Rätt);
-    const std::string line = RecordLine(score.substr(score.size() - 2),
-                                        board.CaptionText(BoardWindow::Caption::TimeShow), host.Today(), name);
-    // The table is read only now, under the lock, and not before the name
-    // prompt: another copy of the game may save while this player types.
-    const FileResult lock = host.LockRecords(RecordPath());
+    host.Defer([this] { AskName(); });
+}
+
+// The table is read only once the name is typed, under the lock: another
+// copy of the game may save while this player types.
+void Landskap::AskName() {
+    host.InputBox("Vad heter Du, bald one", "Bald One", [this](const std::string& typed) {
+        const std::string score = "0" + std::to_string(RightAnswers);
+        const std::string line =
+            RecordLine(score.substr(score.size() - 2), SecsToMins(Seconds), host.Today(), CleanName(typed));
+        host.LockRecords(RecordPath(), [this, line](const FileResult& lock) { SaveAndReport(line, lock); });
+    });
+}
+
+void Landskap::SaveAndReport(const std::string& line, const FileResult& lock) {
     const std::string problem = RankAndSave(line, lock);
     if (lock.ok()) host.UnlockRecords();
-    if (!problem.empty()) host.Warning(problem);
-    host.MsgBox(ReportText(Records));
+    const auto report = [this] { host.MsgBox(ReportText(Records), [this] { Ending = false; }); };
+    if (problem.empty()) report();
+    else host.Warning(problem, report);
 }
 
 // Ranks the new line into the table on disk and writes the table back.

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "host/board_window.h"
-#include "host/host_services.h"
+#include "game/board_window.h"
+#include "game/host_services.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-// The whole game: every piece of state and the event procedures the board
-// calls. It sees the platform only through HostServices and BoardWindow.
 // The deal turns a random number 0 <= u < 1 into a province index.
 std::int16_t DrawPick(float u);
 
+// The whole game: every piece of state and the event procedures the board
+// calls. It sees the platform only through HostServices and BoardWindow, and
+// keeps everything it needs to know in its own fields.
 class Landskap {
 public:
     Landskap(HostServices& host, BoardWindow& board);
@@ -37,14 +38,20 @@ public:
     std::int16_t Attempts = 0;
     std::array<std::int16_t, 25> TileX{};
     std::array<std::int16_t, 25> TileY{};
+    // What each tile holds: the province dealt to it, or UsedTile once picked.
+    std::array<std::int16_t, 25> TileIdentity{};
     std::array<bool, 25> Placed{};
     bool Selected = false;
     std::string AppDir;
     // 16 bits: the clock stops at 32767 s (9:06:07) and keeps that time.
     std::int16_t Seconds = 0;
     std::int16_t Pick = 0;
+    std::int16_t RightAnswers = 0;  // counted at the game end
     // From Start to the game end. Clicks on the board count only then.
     bool Playing = false;
+    // From the game end until the player has closed the report: the prompt,
+    // the file work and the messages. Start waits for it.
+    bool Ending = false;
 
 private:
     void LayoutTiles();
@@ -52,6 +59,8 @@ private:
     void Deal();
     void EvaluateGame();
     void TallyCorrect();
+    void AskName();
+    void SaveAndReport(const std::string& line, const FileResult& lock);
     std::string RankAndSave(const std::string& line, const FileResult& lock);
     std::string RecordPath() const;
 

@@ -78,7 +78,6 @@ void BoardWidget::MakeButtons() {
     Speak(buttons[0], QAccessible::Description, "Börja ett nytt spel");
     Speak(buttons[1], QAccessible::Description, "Avsluta spelet");
     connect(buttons[0], &QPushButton::clicked, this, [this] {
-        HideArmsTip();
         if (game) game->Start_Click();
     });
     connect(buttons[1], &QPushButton::clicked, this, [this] {
@@ -106,7 +105,7 @@ void BoardWidget::MakeCaptions() {
         {Caption::Info, "Antal försök"}, {Caption::Poäng, "Poäng"}, {Caption::Rätt, "Antal rätt"}};
     for (const auto& [caption, name] : spoken) {
         captions[caption]->setProperty("spokenName", QString::fromUtf8(name));
-        SetCaption(caption, CaptionText(caption));
+        SetCaption(caption, captions[caption]->Text().toStdString());
     }
 }
 
@@ -152,7 +151,6 @@ void BoardWidget::UsePictures(PictureSet set) {
     tileColour = pictures.background.pixelColor(one, one);
     for (int k = 0; k < 25; ++k) {
         labels[k]->SetPicture(pictures.labels[k]);
-        if (game) Speak(labels[k], QAccessible::Name, QString::fromStdString(game->ProvinceNames[k]));
         SetLamp(k, lampGreen[k]);
         if (!tiles[k]) continue;
         if (!tiles[k]->isHidden()) tiles[k]->SetBackground(tileColour);
@@ -173,10 +171,6 @@ void BoardWidget::ShowArms(int tile, int province) {
     tiles[tile]->SetPicture(province < 0 ? QImage() : pictures.arms[province]);
 }
 
-void BoardWidget::SetTileTag(int tile, const std::string& tag) { tileTags[tile] = tag; }
-std::string BoardWidget::TileTag(int tile) const { return tileTags[tile]; }
-void BoardWidget::SetLabelTag(int label, const std::string& tag) { labelTags[label] = tag; }
-std::string BoardWidget::LabelTag(int label) const { return labelTags[label]; }
 
 void BoardWidget::SetLamp(int label, bool green) {
     lampGreen[label] = green;
@@ -191,8 +185,16 @@ void BoardWidget::SetCaption(Caption caption, const std::string& text) {
     Speak(label, QAccessible::Name, label->property("spokenName").toString() + ": " + label->Text());
 }
 
-std::string BoardWidget::CaptionText(Caption caption) const {
-    return captions.at(caption)->Text().toStdString();
+void BoardWidget::SetNames(const std::array<std::string, 25>& provinces) {
+    for (int k = 0; k < 25; ++k) {
+        names[k] = QString::fromStdString(provinces[k]);
+        Speak(labels[k], QAccessible::Name, names[k]);
+    }
+}
+
+void BoardWidget::AllowStudy(bool allowed) {
+    studyAllowed = allowed;
+    if (!allowed) HideArmsTip();
 }
 
 bool BoardWidget::focusNextPrevChild(bool next) {
@@ -284,15 +286,14 @@ void BoardWidget::setVisible(bool visible) {
 bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress) HideArmsTip();
     if (event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
-    // While a game runs a tooltip would give the answer away.
     const int k = watched->property("Index").toInt();
-    if (game && !game->Playing) {
+    if (studyAllowed) {
         // Made when first asked for: most games never show one.
         if (!armsTip) {
             armsTip = new ArmsTip();
             armsTip->setParent(this, armsTip->windowFlags());
         }
-        armsTip->ShowFor(k, QString::fromStdString(game->ProvinceNames[k]),
+        armsTip->ShowFor(k, names[k],
                          static_cast<QHelpEvent*>(event)->globalPos(), devicePixelRatioF());
     } else {
         HideArmsTip();

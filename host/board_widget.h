@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/board_window.h"
+#include "game/board_window.h"
 #include "picture_set.h"
 
 #include <QAccessible>
@@ -38,13 +38,10 @@ public:
 
     void PlaceTile(int tile, int x, int y) override;
     void ShowArms(int tile, int province) override;
-    void SetTileTag(int tile, const std::string& tag) override;
-    std::string TileTag(int tile) const override;
-    void SetLabelTag(int label, const std::string& tag) override;
-    std::string LabelTag(int label) const override;
     void SetLamp(int label, bool green) override;
     void SetCaption(Caption caption, const std::string& text) override;
-    std::string CaptionText(Caption caption) const override;
+    void SetNames(const std::array<std::string, 25>& names) override;
+    void AllowStudy(bool allowed) override;
 
 protected:
     // Keyboard play: Tab and Shift+Tab move between the tiles, the names and
@@ -77,7 +74,8 @@ private:
     std::array<PictureBox*, 25> tiles{};
     std::array<PictureBox*, 25> labels{};
     std::array<PictureBox*, 25> lamps{};
-    std::array<std::string, 25> tileTags, labelTags;
+    std::array<QString, 25> names;
+    bool studyAllowed = false;
     std::array<bool, 25> lampGreen{};
     std::array<int, 25> tileArms;
     std::map<Caption, CaptionLabel*> captions;

@@ -102,7 +102,8 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
     return Failure(error);
 }
 
-int LockFolderOf(const std::string& path, std::chrono::milliseconds wait, FileResult& result) {
+int TryLockFolderOf(const std::string& path, FileResult& result, bool& busy) {
+    busy = false;
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -110,17 +111,25 @@ int LockFolderOf(const std::string& path, std::chrono::milliseconds wait, FileRe
         result = Failure(errno);
         return -1;
     }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            result = Failure(error);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int error = 0;
+    do error = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+    while (error == EINTR);
+    if (error == 0) {
+        result = {};
+        return fd;
     }
-    result = {};
+    ::close(fd);
+    busy = error == EWOULDBLOCK;
+    result = Failure(error);
+    return -1;
+}
+
+int LockFolderOf(const std::string& path, std::chrono::milliseconds wait, FileResult& result) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    bool busy = false;
+    int fd;
+    while ((fd = TryLockFolderOf(path, result, busy)) < 0 && busy && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return fd;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_services.h"
+#include "game/host_services.h"
 
 #include <chrono>
 #include <cstddef>
@@ -19,6 +19,9 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
 // descriptor, so a copy that dies cannot leave it behind. Returns -1 and
 // the reason on failure.
 int LockFolderOf(const std::string& path, std::chrono::milliseconds wait, FileResult& result);
+// One attempt, for a caller that waits in its own way: `busy` tells that
+// another copy holds the lock and a later attempt may succeed.
+int TryLockFolderOf(const std::string& path, FileResult& result, bool& busy);
 void UnlockFolder(int fd);
 
 std::string SwedishReason(int error);

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -75,10 +76,23 @@ FileResult QtHost::WriteFile(const std::string& path, const std::string& bytes) 
     return WriteFileAtomically(QFile::encodeName(Text(path)).toStdString(), bytes);
 }
 
-FileResult QtHost::LockRecords(const std::string& path) {
+void QtHost::LockRecords(const std::string& path, std::function<void(FileResult)> locked) {
+    lockWait = {QFile::encodeName(Text(path)).toStdString(), std::chrono::steady_clock::now() + LockPatience,
+                std::move(locked)};
+    TryLock();
+}
+
+// Another copy that holds the lock is asked again every 20 ms from the event
+// loop, never by sleeping: the window keeps painting while it waits.
+void QtHost::TryLock() {
     FileResult result;
-    recordLock = LockFolderOf(QFile::encodeName(Text(path)).toStdString(), std::chrono::seconds(3), result);
-    return result;
+    bool busy = false;
+    recordLock = TryLockFolderOf(lockWait.path, result, busy);
+    if (busy && std::chrono::steady_clock::now() < lockWait.deadline) {
+        QTimer::singleShot(20, &window, [this] { TryLock(); });
+        return;
+    }
+    std::exchange(lockWait.locked, {})(result);
 }
 
 void QtHost::UnlockRecords() {
@@ -86,17 +100,18 @@ void QtHost::UnlockRecords() {
     recordLock = -1;
 }
 
-std::string QtHost::InputBox(const std::string& prompt, const std::string& title) {
+void QtHost::InputBox(const std::string& prompt, const std::string& title,
+                      std::function<void(std::string)> answered) {
     QInputDialog dialog(&window);
     dialog.setWindowTitle(Text(title));
     dialog.setLabelText(Text(prompt));
     dialog.setOkButtonText("OK");
     dialog.setCancelButtonText("Avbryt");
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.textValue().toStdString();
+    const bool typed = dialog.exec() == QDialog::Accepted;
+    answered(typed ? dialog.textValue().toStdString() : std::string());
 }
 
-void QtHost::MsgBox(const std::string& text) {
+void QtHost::MsgBox(const std::string& text, std::function<void()> closed) {
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Lines(text),
                     QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
@@ -104,14 +119,18 @@ void QtHost::MsgBox(const std::string& text) {
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
         label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     box.exec();
+    closed();
 }
 
-void QtHost::Warning(const std::string& text) {
+void QtHost::Warning(const std::string& text, std::function<void()> closed) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), Lines(text),
                     QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    closed();
 }
+
+void QtHost::Defer(std::function<void()> work) { QTimer::singleShot(0, &window, std::move(work)); }
 
 // Enabling a running timer leaves its rhythm alone, as a Start during a
 // game does.

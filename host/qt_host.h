@@ -1,7 +1,9 @@
 #pragma once
 
-#include "host/host_services.h"
+#include "game/host_services.h"
 
+#include <chrono>
+#include <functional>
 #include <random>
 
 class QTimer;
@@ -21,18 +23,30 @@ public:
     Date Today() override;
     FileContents ReadFile(const std::string& path, std::size_t limit) override;
     FileResult WriteFile(const std::string& path, const std::string& bytes) override;
-    FileResult LockRecords(const std::string& path) override;
+    void LockRecords(const std::string& path, std::function<void(FileResult)> locked) override;
     void UnlockRecords() override;
-    std::string InputBox(const std::string& prompt, const std::string& title) override;
-    void MsgBox(const std::string& text) override;
-    void Warning(const std::string& text) override;
+    void InputBox(const std::string& prompt, const std::string& title,
+                  std::function<void(std::string)> answered) override;
+    void MsgBox(const std::string& text, std::function<void()> closed) override;
+    void Warning(const std::string& text, std::function<void()> closed) override;
+    void Defer(std::function<void()> work) override;
     void EnableTimer(bool on) override;
     void End() override;
 
+    // How long a game end waits for another copy that is saving.
+    static constexpr std::chrono::milliseconds LockPatience{3000};
+
 private:
+    void TryLock();
+
     QWidget& window;
     QTimer& tidtagare;
     std::string folder;
     std::mt19937 generator;
     int recordLock = -1;
+    struct {
+        std::string path;
+        std::chrono::steady_clock::time_point deadline;
+        std::function<void(FileResult)> locked;
+    } lockWait;
 };

@@ -36,7 +36,7 @@ struct Game : ::testing::Test {
         for (int s = 0; s < seconds; ++s) game.Tidtagare_Timer();
         for (int i = 0; i < 25; ++i) Pair(i, answer(i));
     }
-    std::string Caption(Caption c) const { return board.CaptionText(c); }
+    std::string Caption(Caption c) const { return board.captions.at(c); }
 };
 
 TEST(StartUp, AppDirEndsInOneSeparator) {
@@ -61,13 +61,13 @@ TEST_F(Game, FormLoadLaysOutTilesSeedsAndNamesTheProvinces) {
         EXPECT_TRUE(board.tilePlaced[i]);
         EXPECT_EQ(board.tileX[i], xs[i % 5]);
         EXPECT_EQ(board.tileY[i], ys[i / 5]);
-        EXPECT_EQ(board.tileTags[i], "");
-        EXPECT_EQ(board.labelTags[i], std::to_string(i));
         EXPECT_EQ(board.arms[i], -1);
     }
     EXPECT_EQ(game.ProvinceNames[0], "Blekinge");
     EXPECT_EQ(game.ProvinceNames[13], "Närke");
     EXPECT_EQ(game.ProvinceNames[24], "Östergötland");
+    EXPECT_EQ(board.names, game.ProvinceNames);
+    EXPECT_TRUE(board.studyAllowed);
     EXPECT_FALSE(host.timerOn);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Game, StartDealsEachProvinceOnceRedrawingTakenOnes) {
     for (int i = 0; i < 25; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(board.arms[i], i);
-        EXPECT_EQ(board.tileTags[i], std::to_string(i));
+        EXPECT_EQ(game.TileIdentity[i], i);
     }
     EXPECT_TRUE(host.timerOn);
     EXPECT_EQ(Caption(Caption::TimeShow), "00:00");
@@ -105,7 +105,7 @@ TEST_F(Game, TilePicksAndNameJudges) {
     StartInOrder();
     game.Shower_Click(3);
     EXPECT_EQ(board.arms[3], -1);
-    EXPECT_EQ(board.tileTags[3], "111");
+    EXPECT_EQ(game.TileIdentity[3], Landskap::UsedTile);
     game.Etikett_Click(3);
     EXPECT_TRUE(board.lampGreen[3]);
     EXPECT_TRUE(game.Correct[3]);
@@ -245,6 +245,33 @@ TEST_F(Game, BoardIgnoresClicksAfterTheGameEndUntilStart) {
     StartInOrder();
     Pair(0, 0);
     EXPECT_EQ(game.Attempts, 1);
+}
+
+TEST_F(Game, StudyIsAllowedBetweenGamesOnly) {
+    StartInOrder();
+    EXPECT_FALSE(board.studyAllowed);
+    for (int i = 0; i < 24; ++i) Pair(i, i);
+    EXPECT_FALSE(board.studyAllowed);
+    Pair(24, 24);
+    EXPECT_TRUE(board.studyAllowed);
+}
+
+// The prompt opens only once the last click has returned to the event loop,
+// and until the report is closed the board does not start a new game.
+TEST_F(Game, GameEndRunsAfterTheLastClickAndStartWaitsForIt) {
+    host.holdDeferred = true;
+    host.typedNames = {"Ida"};
+    PlayGame(4, [](int i) { return i; });
+    EXPECT_EQ(Caption(Caption::Rätt), "25");
+    EXPECT_TRUE(host.prompts.empty());
+    game.Start_Click();
+    EXPECT_EQ(game.Attempts, 25);
+
+    host.RunDeferred();
+    EXPECT_EQ(game.Records[0], "25 00:04 2003-01-15 Ida");
+    EXPECT_EQ(host.shown.size(), 1u);
+    StartInOrder();
+    EXPECT_EQ(game.Attempts, 0);
 }
 
 TEST_F(Game, ExitEndsTheProgramWithoutTouchingTheRecords) {

@@ -1,7 +1,9 @@
 #include "host/file_io.h"
 #include "host/qt_host.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -113,13 +117,14 @@ TEST_F(Copies, GamesEndingAtTheSameTimeBothLandInTheTable) {
 TEST_F(Copies, LockHeldTooLongGivesAMessageAndStillTheReport) {
     Put(Path("Record.dat"), "01 09:00 2001-01-01 Gammal\r\n");
     QProcess holder, late;
-    holder.start(RECORD_GAME, {dir.path(), "--hold", "5000"});
+    holder.start(RECORD_GAME, {dir.path(), "--hold"});
     ASSERT_TRUE(holder.waitForReadyRead(10000));
     late.start(RECORD_GAME, {dir.path(), "Sen", "0"});
     const QString shown = QString::fromUtf8(Finish(late));
     EXPECT_TRUE(shown.contains("ett annat spel sparar sin topplista just nu")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(" Sen\r\n01 09:00 2001-01-01 Gammal")) << shown.toStdString();
     EXPECT_EQ(Table(), "01 09:00 2001-01-01 Gammal\r\n");
+    holder.closeWriteChannel();
     Finish(holder);
 }
 
@@ -137,6 +142,44 @@ TEST_F(Copies, HugeFileWithoutLineBreaksIsReadOnlyAsFarAsNeeded) {
     const std::string table = Table();
     EXPECT_EQ(table.substr(0, 3), "25 ");
     EXPECT_LT(table.size(), 5u << 20);
+}
+
+// While another copy saves, the game end waits from the event loop: timers
+// fire and the window paints until the lock is had.
+TEST_F(Files, WaitingForTheLockKeepsTheEventLoopRunning) {
+    const std::string path = Path("Record.dat");
+    FileResult held;
+    bool busy = false;
+    int other = TryLockFolderOf(path, held, busy);
+    ASSERT_GE(other, 0);
+    QWidget window;
+    QTimer timer;
+    QtHost host(window, timer);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks == 5) UnlockFolder(std::exchange(other, -1));
+    });
+    ticker.start(10);
+    std::optional<FileResult> answer;
+    host.LockRecords(path, [&](const FileResult& result) { answer = result; });
+    EXPECT_FALSE(answer);
+    QEventLoop loop;
+    while (!answer) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_TRUE(answer->ok());
+    EXPECT_GE(ticks, 5);
+    host.UnlockRecords();
+}
+
+TEST(QtHostServices, DeferredWorkRunsOnceTheEventLoopHasItsTurn) {
+    QWidget window;
+    QTimer timer;
+    QtHost host(window, timer);
+    bool ran = false;
+    host.Defer([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran);
 }
 
 TEST(QtHostServices, RandomNumbersStayBelowOneAndTheFolderEndsInASeparator) {

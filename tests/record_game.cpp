@@ -4,8 +4,9 @@
 //   record_game FOLDER NAME DELAY_MS   plays a perfect game in one second, types NAME
 //                                      DELAY_MS after the prompt opens, prints the
 //                                      warnings and the report
-//   record_game FOLDER --hold MS       holds the record lock for MS, as a copy in
-//                                      the middle of saving would
+//   record_game FOLDER --hold          holds the record lock, as a copy in the
+//                                      middle of saving would, until its standard
+//                                      input closes
 #include "fakes/fake_board.h"
 #include "game/landskap.h"
 #include "host/file_io.h"
@@ -28,28 +29,35 @@ struct ScriptedHost : QtHost {
 
     std::string AppPath() override { return folder; }
     float Rnd() override { return float(draws++ % 25) / 25.0f; }
-    std::string InputBox(const std::string&, const std::string&) override {
+    void InputBox(const std::string&, const std::string&, std::function<void(std::string)> answered) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-        return name;
+        answered(name);
     }
-    void MsgBox(const std::string& text) override { std::printf("%s", text.c_str()); }
-    void Warning(const std::string& text) override { std::printf("WARNING %s\n", text.c_str()); }
+    void MsgBox(const std::string& text, std::function<void()> closed) override {
+        std::printf("%s", text.c_str());
+        closed();
+        QCoreApplication::quit();
+    }
+    void Warning(const std::string& text, std::function<void()> closed) override {
+        std::printf("WARNING %s\n", text.c_str());
+        closed();
+    }
     void EnableTimer(bool) override {}
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return 2;
-    if (std::string(argv[2]) == "--hold") {
+    if (argc == 3 && std::string(argv[2]) == "--hold") {
         FileResult result;
         const int lock = LockFolderOf(std::string(argv[1]) + "/Record.dat", std::chrono::seconds(3), result);
         std::printf("locked\n");
         std::fflush(stdout);
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[3])));
+        while (std::getchar() != EOF) {}
         UnlockFolder(lock);
         return result.ok() ? 0 : 1;
     }
+    if (argc != 4) return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QWidget window;
@@ -64,5 +72,6 @@ int main(int argc, char** argv) {
         game.Shower_Click(i);
         game.Etikett_Click(i);
     }
-    return 0;
+    // The game end runs from the event loop, and the report ends it.
+    return app.exec();
 }

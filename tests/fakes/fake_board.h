@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/board_window.h"
+#include "game/board_window.h"
 
 #include <array>
 #include <map>
@@ -11,7 +11,8 @@ struct FakeBoard : BoardWindow {
     std::array<int, 25> tileX{}, tileY{};
     std::array<bool, 25> tilePlaced{};
     std::array<int, 25> arms;                 // province shown on tile i, -1 for none
-    std::array<std::string, 25> tileTags, labelTags;
+    std::array<std::string, 25> names;
+    bool studyAllowed = false;
     std::array<bool, 25> lampGreen{};
     std::map<Caption, std::string> captions = {
         {Caption::TimeShow, "00:00:00"}, {Caption::Finish, "00:00:00"},
@@ -25,13 +26,10 @@ struct FakeBoard : BoardWindow {
         tilePlaced[tile] = true;
     }
     void ShowArms(int tile, int province) override { arms[tile] = province; }
-    void SetTileTag(int tile, const std::string& tag) override { tileTags[tile] = tag; }
-    std::string TileTag(int tile) const override { return tileTags[tile]; }
-    void SetLabelTag(int label, const std::string& tag) override { labelTags[label] = tag; }
-    std::string LabelTag(int label) const override { return labelTags[label]; }
     void SetLamp(int label, bool green) override { lampGreen[label] = green; }
     void SetCaption(Caption caption, const std::string& text) override { captions[caption] = text; }
-    std::string CaptionText(Caption caption) const override { return captions.at(caption); }
+    void SetNames(const std::array<std::string, 25>& n) override { names = n; }
+    void AllowStudy(bool allowed) override { studyAllowed = allowed; }
     int GreenLamps() const {
         int n = 0;
         for (bool g : lampGreen) n += g;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "host/host_services.h"
+#include "game/host_services.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@ struct FakeHost : HostServices {
     std::vector<std::string> shown;                  // every report
     std::vector<std::string> warnings;
     bool timerOn = false, ended = false;
+    bool holdDeferred = false;
+    std::vector<std::function<void()>> deferred;
 
     // Queues draws that deal province order[i] to tile i.
     void DealInOrder(const std::vector<int>& order) {
@@ -69,26 +72,42 @@ struct FakeHost : HostServices {
         files[path] = bytes;
         return {};
     }
-    FileResult LockRecords(const std::string&) override {
+    void LockRecords(const std::string&, std::function<void(FileResult)> locked) override {
         events.push_back("lock");
-        return lockResult;
+        locked(lockResult);
     }
     void UnlockRecords() override { events.push_back("unlock"); }
-    std::string InputBox(const std::string& prompt, const std::string& title) override {
+    void InputBox(const std::string& prompt, const std::string& title,
+                  std::function<void(std::string)> answered) override {
         events.push_back("prompt");
         prompts.push_back(prompt + "|" + title);
-        if (typedNames.empty()) return "";
-        std::string name = typedNames.front();
-        typedNames.pop_front();
-        return name;
+        std::string name;
+        if (!typedNames.empty()) {
+            name = typedNames.front();
+            typedNames.pop_front();
+        }
+        answered(name);
     }
-    void MsgBox(const std::string& text) override {
+    void MsgBox(const std::string& text, std::function<void()> closed) override {
         events.push_back("report");
         shown.push_back(text);
+        closed();
     }
-    void Warning(const std::string& text) override {
+    void Warning(const std::string& text, std::function<void()> closed) override {
         events.push_back("warning");
         warnings.push_back(text);
+        closed();
+    }
+    // Deferred work runs at once, unless a test holds it back to see what
+    // happens before the event loop gets to it.
+    void Defer(std::function<void()> work) override {
+        if (holdDeferred) deferred.push_back(std::move(work));
+        else work();
+    }
+    void RunDeferred() {
+        auto work = std::move(deferred);
+        deferred.clear();
+        for (auto& w : work) w();
     }
     void EnableTimer(bool on) override { timerOn = on; }
     void End() override { ended = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 struct Date {
@@ -21,6 +22,12 @@ struct FileContents : FileResult {
 };
 
 // Everything the game takes from the platform. Text is UTF-8.
+//
+// The dialogs and the record lock answer through a callback, because a host
+// may have to return to its event loop before it has the answer (a page in
+// a browser cannot block for a dialog or a lock). A host may also call the
+// callback before it returns. Either way the game does nothing else of its
+// own until the callback comes.
 class HostServices {
 public:
     virtual ~HostServices() = default;
@@ -38,13 +45,22 @@ public:
     // Replaces the file as a whole: on failure the old file is left untouched.
     virtual FileResult WriteFile(const std::string& path, const std::string& bytes) = 0;
     // Keeps other copies of the game away from the record file between
-    // reading and writing it; gives up after a few seconds.
-    virtual FileResult LockRecords(const std::string& path) = 0;
+    // reading and writing it. Gives up after a few seconds, and answers with
+    // the reason then; UnlockRecords follows only a lock that was had.
+    virtual void LockRecords(const std::string& path, std::function<void(FileResult)> locked) = 0;
     virtual void UnlockRecords() = 0;
 
-    virtual std::string InputBox(const std::string& prompt, const std::string& title) = 0;  // "" on cancel
-    virtual void MsgBox(const std::string& text) = 0;  // the report: OK only, the program's title
-    virtual void Warning(const std::string& text) = 0; // something went wrong the player should know
+    // The name prompt: answers with the typed text, "" on cancel.
+    virtual void InputBox(const std::string& prompt, const std::string& title,
+                          std::function<void(std::string)> answered) = 0;
+    // The report (OK only, the program's title) and a message about something
+    // that went wrong; each answers when the player has closed it.
+    virtual void MsgBox(const std::string& text, std::function<void()> closed) = 0;
+    virtual void Warning(const std::string& text, std::function<void()> closed) = 0;
+
+    // Runs `work` once the event being handled has returned to the event
+    // loop, so the click that caused it is answered on screen first.
+    virtual void Defer(std::function<void()> work) = 0;
 
     virtual void EnableTimer(bool on) = 0;             // Tidtagare: one tick a second
     virtual void End() = 0;                            // close the window and quit at once

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// The controls of the board as the game procedures see them: tiles
+// Shower(0..24), name labels Etikett(0..24), lamps Lamp(0..24) and the value
+// captions. The game only tells the board what to show; it never asks the
+// board anything back, and the board decides no rule of the game.
+class BoardWindow {
+public:
+    enum class Caption { TimeShow, Finish, Info, Poäng, Rätt };
+
+    virtual ~BoardWindow() = default;
+
+    // Makes tile `tile` a 32 x 32 picture area at (x, y), coloured like the
+    // background picture at (1, 1), and shows it.
+    virtual void PlaceTile(int tile, int x, int y) = 0;
+    virtual void ShowArms(int tile, int province) = 0;      // province -1: no picture
+    virtual void SetLamp(int label, bool green) = 0;
+    virtual void SetCaption(Caption caption, const std::string& text) = 0;
+
+    // The province names of the name labels, in label order.
+    virtual void SetNames(const std::array<std::string, 25>& names) = 0;
+    // Whether a name may show its coat of arms for study: never while a game
+    // runs, where it would give the answer away.
+    virtual void AllowStudy(bool allowed) = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The 25 provinces in Swedish alphabetical order (å, ä, ö after z). A
+// province's index here is its identity everywhere: its coat of arms, its
+// name label, its lamp.
+inline constexpr std::array<std::string_view, 25> ProvinceCatalogue = {
+    "Blekinge",     "Bohuslän",    "Dalarna",      "Dalsland",      "Gotland",
+    "Gästrikland",  "Halland",     "Hälsingland",  "Härjedalen",    "Jämtland",
+    "Lappland",     "Medelpad",    "Norrbotten",   "Närke",         "Skåne",
+    "Småland",      "Södermanland", "Uppland",     "Värmland",      "Västerbotten",
+    "Västergötland", "Västmanland", "Ångermanland", "Öland",         "Östergötland"};
