@@ -26,29 +26,40 @@ FUZZ_SECONDS ?= 5
 run: build
 	$(BUILD)/app/landskap
 
-# The plain suite runs last, so its summary closes the output.
+# The tests build with warnings as errors; `make run` does not, so a newer
+# compiler's new warning never keeps a player from the game.
+WERROR ?= OFF
+test sanitize fuzz: WERROR = ON
+CONFIGURE = -DLANDSKAP_WERROR=$(WERROR)
+
+# Each stage prints its own summary: the sanitizer suite, the fuzzer, and
+# last the plain suite, so its summary closes the output.
 test: build sanitize fuzz
 	cd $(BUILD) && ctest --output-on-failure
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE)
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(SANITIZERS)"
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(SANITIZERS)" $(CONFIGURE)
 	cmake --build $(BUILD)-asan -j$(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure
 
 # The record table fuzzer, for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=3600 for a long run).
 # New inputs it finds go to $(BUILD)-fuzz/corpus; tests/fuzz/corpus holds the seeds.
+# Its progress goes to $(BUILD)-fuzz/fuzz.log; the last lines say how it ended.
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DLANDSKAP_FUZZ=ON -DBUILD_TESTING=OFF \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $(SANITIZERS)"
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE)
 	cmake --build $(BUILD)-fuzz --target record_fuzz -j$(JOBS)
 	mkdir -p $(BUILD)-fuzz/corpus
-	$(BUILD)-fuzz/record_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)-fuzz/ \
-	    $(BUILD)-fuzz/corpus tests/fuzz/corpus
+	@if $(BUILD)-fuzz/record_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)-fuzz/ \
+	    $(BUILD)-fuzz/corpus tests/fuzz/corpus > $(BUILD)-fuzz/fuzz.log 2>&1; then \
+	    grep -E '^#[0-9]+.*DONE|^Done' $(BUILD)-fuzz/fuzz.log | tail -n 2; \
+	    echo "Fuzzer: no failure in $(FUZZ_SECONDS) s (progress in $(BUILD)-fuzz/fuzz.log)"; \
+	else tail -n 40 $(BUILD)-fuzz/fuzz.log; echo "Fuzzer: FAILED (see above and $(BUILD)-fuzz/fuzz.log)"; exit 1; fi
 
 # The program, its menu entry, icon and AppStream data under PREFIX.
 install: build
