@@ -180,9 +180,26 @@ PictureSet BuildBoardPictures(const std::array<std::string, 25>& names, qreal dp
     return set;
 }
 
+// At ratio 1 and 2 the arms were rendered when the program was built; they
+// only need unpacking, which takes a fraction of drawing them.
+namespace {
+
+std::array<QImage, 25> PrerenderedArms(int ratio) {
+    std::array<QImage, 25> images;
+    for (int k = 0; k < 25; ++k) {
+        images[k] = QImage(QString(":/arms%1x/%2.png").arg(ratio).arg(k, 2, 10, QChar('0')))
+                        .convertToFormat(QImage::Format_RGB32);
+        images[k].setDevicePixelRatio(ratio);
+    }
+    return images;
+}
+
+}  // namespace
+
 // Each thread takes the next drawing nobody has taken, the largest first,
 // so no thread is left with a long one while the others wait.
 std::array<QImage, 25> BuildArmsPictures(qreal dpr) {
+    if (dpr == 1 || dpr == 2) return PrerenderedArms(int(dpr));
     const QStringList paths = ArmsResources();
     std::array<QByteArray, 25> drawings;
     for (int k = 0; k < 25 && k < paths.size(); ++k) {

@@ -253,12 +253,14 @@ TEST(Font, NoTwoCharactersLookAlike) {
     }
 }
 
-// The set renders its arms on several threads at once. Each picture must come
-// out as rendering its drawing alone gives, at 32 x 32, in its province's place.
+// At ratio 1 and 2 the arms come rendered with the build, at other ratios
+// the set renders them on several threads at once. Either way each picture
+// must be what rendering its drawing alone gives now, at 32 x 32, in its
+// province's place: a stale or misplaced picture fails here.
 TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
     const QStringList drawings = ArmsResources();
     ASSERT_EQ(drawings.size(), 25);
-    for (const qreal dpr : {1.0, 2.0}) {
+    for (const qreal dpr : {1.0, 1.5, 2.0}) {
         SCOPED_TRACE(dpr);
         const std::array<QImage, 25> arms = BuildArmsPictures(dpr);
         for (int k = 0; k < 25; ++k) {
