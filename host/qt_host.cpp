@@ -100,13 +100,27 @@ void QtHost::UnlockRecords() {
     recordLock = -1;
 }
 
-void QtHost::InputBox(const std::string& prompt, const std::string& title,
+// Making the name prompt loads the platform's fonts, tens of milliseconds.
+// It is made in the first game's idle time, so the last pairing opens it at
+// once, and kept for the games after.
+QInputDialog& QtHost::Prompt() {
+    if (!prompt) {
+        prompt = new QInputDialog(&window);
+        prompt->setOkButtonText("OK");
+        prompt->setCancelButtonText("Avbryt");
+        prompt->ensurePolished();
+        prompt->adjustSize();
+        prompt->winId();  // its native window too
+    }
+    return *prompt;
+}
+
+void QtHost::InputBox(const std::string& text, const std::string& title,
                       std::function<void(std::string)> answered) {
-    QInputDialog dialog(&window);
+    QInputDialog& dialog = Prompt();
     dialog.setWindowTitle(Text(title));
-    dialog.setLabelText(Text(prompt));
-    dialog.setOkButtonText("OK");
-    dialog.setCancelButtonText("Avbryt");
+    dialog.setLabelText(Text(text));
+    dialog.setTextValue({});
     const bool typed = dialog.exec() == QDialog::Accepted;
     answered(typed ? dialog.textValue().toStdString() : std::string());
 }
@@ -137,6 +151,8 @@ void QtHost::Defer(std::function<void()> work) { QTimer::singleShot(0, &window, 
 void QtHost::EnableTimer(bool on) {
     if (!on) tidtagare.stop();
     else if (!tidtagare.isActive()) tidtagare.start();
+    // After the start of a game has been painted: the prompt comes at its end.
+    if (on && !prompt) QTimer::singleShot(0, &window, [this] { Prompt(); });
 }
 
 void QtHost::End() {

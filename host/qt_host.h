@@ -5,7 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <string>
 
+class QInputDialog;
 class QTimer;
 class QWidget;
 
@@ -38,12 +40,14 @@ public:
 
 private:
     void TryLock();
+    QInputDialog& Prompt();
 
     QWidget& window;
     QTimer& tidtagare;
     std::string folder;
     std::mt19937 generator;
     int recordLock = -1;
+    QInputDialog* prompt = nullptr;  // made while the first game runs, kept for the next
     struct {
         std::string path;
         std::chrono::steady_clock::time_point deadline;
