@@ -1,15 +1,11 @@
+#include "game/provinces.h"
 #include "picture_set.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const std::array<std::string, 25> Names = {
-    "Blekinge", "Bohuslän", "Dalarna", "Dalsland", "Gotland",
-    "Gästrikland", "Halland", "Hälsingland", "Härjedalen", "Jämtland",
-    "Lappland", "Medelpad", "Norrbotten", "Närke", "Skåne",
-    "Småland", "Södermanland", "Uppland", "Värmland", "Västerbotten",
-    "Västergötland", "Västmanland", "Ångermanland", "Öland", "Östergötland"};
+const std::array<std::string, 25> Names = CatalogueNames();
 
 // Everything the board shows, at device pixel ratio 1 or 2.
 void BM_BuildPictureSet(benchmark::State& state) {

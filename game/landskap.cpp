@@ -45,7 +45,7 @@ void Landskap::LayoutTiles() {
 }
 
 void Landskap::FillProvinceNames() {
-    for (int k = 0; k < 25; ++k) ProvinceNames[k] = std::string(ProvinceCatalogue[k]);
+    ProvinceNames = CatalogueNames();
 }
 
 void Landskap::Start_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The 25 provinces in Swedish alphabetical order (å, ä, ö after z). A
@@ -12,3 +13,10 @@ inline constexpr std::array<std::string_view, 25> ProvinceCatalogue = {
     "Lappland",     "Medelpad",    "Norrbotten",   "Närke",         "Skåne",
     "Småland",      "Södermanland", "Uppland",     "Värmland",      "Västerbotten",
     "Västergötland", "Västmanland", "Ångermanland", "Öland",         "Östergötland"};
+
+// The catalogue as the texts the board and the pictures take.
+inline std::array<std::string, 25> CatalogueNames() {
+    std::array<std::string, 25> names;
+    for (std::size_t k = 0; k < names.size(); ++k) names[k] = std::string(ProvinceCatalogue[k]);
+    return names;
+}

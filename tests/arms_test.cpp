@@ -1,4 +1,5 @@
 #include "arms.h"
+#include "game/provinces.h"
 
 #include <QFile>
 #include <QSet>
@@ -36,6 +37,18 @@ TEST(Arms, EveryProvinceHasItsDrawingInCatalogueOrder) {
     const QStringList resources = ArmsResources();
     ASSERT_EQ(resources.size(), 25);
     for (int k = 0; k < 25; ++k) EXPECT_EQ(resources[k], QString(":/arms/") + Arms[k].file);
+}
+
+// Each drawing names its province as the game does: a drawing filed under the
+// wrong number shows here by its title.
+TEST(Arms, EachDrawingIsTitledWithItsProvincesName) {
+    for (int k = 0; k < 25; ++k) {
+        SCOPED_TRACE(k);
+        const QString svg = QString::fromUtf8(Drawing(k));
+        const qsizetype open = svg.indexOf("<title>") + 7, close = svg.indexOf("</title>");
+        ASSERT_TRUE(open >= 7 && close > open);
+        EXPECT_EQ(svg.mid(open, close - open).toStdString(), ProvinceCatalogue[k]);
+    }
 }
 
 TEST(Arms, RenderOpaqueOnTheGroundWithTheirFieldTincture) {

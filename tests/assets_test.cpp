@@ -1,5 +1,6 @@
 #include "arms.h"
 #include "bitmap_font.h"
+#include "game/provinces.h"
 #include "picture_set.h"
 
 #include <QFile>
@@ -18,12 +19,7 @@ const QRgb Green = qRgb(85, 255, 85);
 const QRgb LightRed = qRgb(255, 85, 85);
 const QRgb White = qRgb(255, 255, 255);
 
-const std::array<std::string, 25> Names = {
-    "Blekinge", "Bohuslän", "Dalarna", "Dalsland", "Gotland",
-    "Gästrikland", "Halland", "Hälsingland", "Härjedalen", "Jämtland",
-    "Lappland", "Medelpad", "Norrbotten", "Närke", "Skåne",
-    "Småland", "Södermanland", "Uppland", "Värmland", "Västerbotten",
-    "Västergötland", "Västmanland", "Ångermanland", "Öland", "Östergötland"};
+const std::array<std::string, 25> Names = CatalogueNames();
 
 const PictureSet& Pictures() {
     static const PictureSet set = BuildPictureSet(Names, 1.0);
