@@ -11,9 +11,10 @@ PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev libg
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
 
-# What only the benchmarks need: make bench, bench-startup, bench-idle.
-BENCH_PACKAGES = libbenchmark-dev libxcb1-dev xvfb xdotool
+# What only the benchmarks need: make bench, bench-startup, bench-idle, bench-latency.
+BENCH_PACKAGES = libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev xvfb xdotool
 IDLE_SECONDS ?= 60
+LATENCY_GAMES ?= 3
 
 PREFIX ?= /usr/local
 
@@ -21,7 +22,7 @@ SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-o
 FUZZ_SECONDS ?= 5
 
 .PHONY: run test build deps sanitize fuzz arms-sheet install package clean
-.PHONY: bench bench-build bench-startup bench-idle
+.PHONY: bench bench-build bench-startup bench-idle bench-latency
 
 run: build
 	$(BUILD)/app/landskap
@@ -73,8 +74,9 @@ package: build
 # Benchmarks, built in $(BUILD)-bench and never part of `make test`: the inner
 # work (Google Benchmark); the game's start-up against an empty Qt window, ten
 # pairs under a private Xvfb; the game at rest during a game, with the clock's
-# drift, over IDLE_SECONDS.
-bench bench-build bench-startup bench-idle: NEEDED = $(PACKAGES) $(BENCH_PACKAGES)
+# drift, over IDLE_SECONDS; each click's time to the screen, over
+# LATENCY_GAMES whole games at device pixel ratio 1 and 2.
+bench bench-build bench-startup bench-idle bench-latency: NEEDED = $(PACKAGES) $(BENCH_PACKAGES)
 bench: bench-build
 	$(BUILD)-bench/bench/landskap_bench
 
@@ -83,6 +85,9 @@ bench-startup: bench-build
 
 bench-idle: bench-build
 	bench/idle.sh $(BUILD)-bench $(IDLE_SECONDS)
+
+bench-latency: bench-build
+	bench/latency.sh $(BUILD)-bench $(LATENCY_GAMES)
 
 bench-build: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANDSKAP_BENCH=ON -DBUILD_TESTING=OFF

@@ -9,6 +9,8 @@
 // SETTLE_MS longer. Ends the program it started, and only that one. Meant
 // for a private X server without a window manager, where top-level windows
 // are children of the root window.
+#include "x_client.h"
+
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -27,24 +29,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto MapTimeout = std::chrono::seconds(20);
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-pid_t WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAtom) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    pid_t pid = -1;
-    if (reply && xcb_get_property_value_length(reply) == 4)
-        pid = pid_t(*static_cast<std::uint32_t*>(xcb_get_property_value(reply)));
-    std::free(reply);
-    return pid;
-}
 
 // Waits for a MapNotify of a window of `child` and notes when it came.
 // False if the program never mapped one; `exited` tells whether it is gone
@@ -76,17 +60,6 @@ long PeakKilobytes(pid_t pid) {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     return -1;
-}
-
-// SIGTERM, and SIGKILL if that has not ended it within two seconds.
-void End(pid_t child) {
-    kill(child, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(child, nullptr, WNOHANG) == child) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
 }
 
 }  // namespace
