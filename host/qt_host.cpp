@@ -144,15 +144,32 @@ void QtHost::Warning(const std::string& text, std::function<void()> closed) {
     closed();
 }
 
-void QtHost::Defer(std::function<void()> work) { QTimer::singleShot(0, &window, std::move(work)); }
+// Qt posts a widget's repaint at low priority, behind every other waiting
+// event, timers' included. Work posted at the same low priority after it
+// runs once what the current event changed is on screen.
+void QtHost::Defer(std::function<void()> work) {
+    struct Later : QObject {
+        std::function<void()> work;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            std::exchange(work, {})();
+            deleteLater();
+            return true;
+        }
+    };
+    auto* later = new Later;
+    later->work = std::move(work);
+    later->setParent(&window);  // never runs on a window that is gone
+    QCoreApplication::postEvent(later, new QEvent(QEvent::User), Qt::LowEventPriority);
+}
 
 // Enabling a running timer leaves its rhythm alone, as a Start during a
 // game does.
 void QtHost::EnableTimer(bool on) {
     if (!on) tidtagare.stop();
     else if (!tidtagare.isActive()) tidtagare.start();
-    // After the start of a game has been painted: the prompt comes at its end.
-    if (on && !prompt) QTimer::singleShot(0, &window, [this] { Prompt(); });
+    // Once the start of a game is on screen: the prompt comes at its end.
+    if (on && !prompt) Defer([this] { Prompt(); });
 }
 
 void QtHost::End() {

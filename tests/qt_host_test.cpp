@@ -171,15 +171,24 @@ TEST_F(Files, WaitingForTheLockKeepsTheEventLoopRunning) {
     host.UnlockRecords();
 }
 
-TEST(QtHostServices, DeferredWorkRunsOnceTheEventLoopHasItsTurn) {
-    QWidget window;
+// Deferred work waits for the event loop, and for the repaint the current
+// event asked for: the click that ends a game shows before its prompt opens.
+TEST(QtHostServices, DeferredWorkRunsAfterTheRepaintAlreadyAskedFor) {
+    struct Window : QWidget {
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    } window;
+    window.show();
+    QCoreApplication::processEvents();
     QTimer timer;
     QtHost host(window, timer);
-    bool ran = false;
-    host.Defer([&] { ran = true; });
-    EXPECT_FALSE(ran);
+    const int before = window.paints;
+    window.update();
+    int seen = -1;
+    host.Defer([&] { seen = window.paints; });
+    EXPECT_EQ(seen, -1);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ran);
+    EXPECT_EQ(seen, before + 1);
 }
 
 TEST(QtHostServices, RandomNumbersStayBelowOneAndTheFolderEndsInASeparator) {
