@@ -4,6 +4,7 @@
 #include "bitmap_font.h"
 
 #include <QFile>
+#include <QResource>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -180,16 +181,34 @@ PictureSet BuildBoardPictures(const std::array<std::string, 25>& names, qreal dp
     return set;
 }
 
-// At ratio 1 and 2 the arms were rendered when the program was built; they
-// only need unpacking, which takes a fraction of drawing them.
 namespace {
 
+// At ratio 1 and 2 the arms were rendered when the program was built (see
+// tools/arms_prerender.cpp for the layout); they only need their colours
+// looked up, a fraction of drawing or even decoding them.
 std::array<QImage, 25> PrerenderedArms(int ratio) {
+    const QByteArray data = QResource(QString(":/arms%1x.pixels").arg(ratio)).uncompressedData();
+    const auto* at = reinterpret_cast<const uchar*>(data.constData());
+    const auto* end = at + data.size();
+    const auto number = [&](int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i) value |= quint32(at[i]) << (8 * i);
+        at += bytes;
+        return value;
+    };
+    const int side = 32 * ratio;
     std::array<QImage, 25> images;
-    for (int k = 0; k < 25; ++k) {
-        images[k] = QImage(QString(":/arms%1x/%2.png").arg(ratio).arg(k, 2, 10, QChar('0')))
-                        .convertToFormat(QImage::Format_RGB32);
-        images[k].setDevicePixelRatio(ratio);
+    for (QImage& image : images) {
+        if (end - at < 2) break;
+        QList<QRgb> colours(number(2));
+        if (end - at < 4 * colours.size() + side * side) break;
+        for (QRgb& colour : colours) colour = number(4);
+        image = QImage(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < side; ++x) line[x] = colours.value(*at++);
+        }
+        image.setDevicePixelRatio(ratio);
     }
     return images;
 }
