@@ -178,6 +178,17 @@ QStringList ArmsResources() {
     return paths;
 }
 
+QPainterPath ArmsShield() {
+    QPainterPath shield;
+    shield.moveTo(6, 6);
+    shield.lineTo(122, 6);
+    shield.lineTo(122, 76);
+    shield.cubicTo(122, 100, 98, 116, 64, 124);
+    shield.cubicTo(30, 116, 6, 100, 6, 76);
+    shield.closeSubpath();
+    return shield;
+}
+
 // Through Qt's SVG image plugin rather than the SVG module itself: the module
 // is loaded when the first arms are drawn, not with the program.
 QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {

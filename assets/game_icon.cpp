@@ -1,22 +1,13 @@
 #include "game_icon.h"
 
+#include "arms.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-// In icon.svg's units: a 128 x 128 view box.
-QPainterPath Shield() {
-    QPainterPath shield;
-    shield.moveTo(6, 6);
-    shield.lineTo(122, 6);
-    shield.lineTo(122, 76);
-    shield.cubicTo(122, 100, 98, 116, 64, 124);
-    shield.cubicTo(30, 116, 6, 100, 6, 76);
-    shield.closeSubpath();
-    return shield;
-}
-
+// In icon.svg's units, a 128 x 128 view box, like the arms' shield.
 // The upper right and lower left quarters.
 QPainterPath GoldQuarters() {
     QPainterPath gold;
@@ -37,7 +28,7 @@ QImage GameIconImage(int size) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 128.0, size / 128.0);
-    const QPainterPath shield = Shield();
+    const QPainterPath shield = ArmsShield();
     painter.fillPath(shield, QColor(0x00, 0x5b, 0xae));
     painter.fillPath(GoldQuarters(), QColor(0xff, 0xcc, 0x00));
     painter.strokePath(shield, QPen(QColor(0x20, 0x20, 0x20), 4));

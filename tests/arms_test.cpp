@@ -2,8 +2,16 @@
 #include "game/provinces.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QPainterPathStroker>
 #include <QSet>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -84,4 +92,80 @@ TEST(Arms, NoTwoLookTheSameAtThirtyTwoPixels) {
     EXPECT_EQ(seen.size(), 25);
 }
 
+// The drawing without the elements whose id is in `ids`, each with all it holds.
+QByteArray Without(const QByteArray& svg, const std::set<QString>& ids) {
+    QByteArray out;
+    QXmlStreamReader reader(svg);
+    QXmlStreamWriter writer(&out);
+    int skipping = 0;  // depth inside a left-out element
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && (skipping > 0 || ids.count(reader.attributes().value("id").toString()))) {
+            ++skipping;
+        } else if (reader.isEndElement() && skipping > 0) {
+            --skipping;
+        } else if (skipping == 0) {
+            writer.writeCurrentToken(reader);
+        }
+    }
+    return reader.hasError() ? QByteArray() : out;
+}
+
+// By id, the pieces the blazon makes issue from the shield's edge: they may
+// reach it. Every drawing's ground, field, ground mask and outline carry ids
+// too and are left out with them; what stays is the charges.
+const std::map<QString, std::set<QString>> Issuing = {
+    {"11-medelpad.svg", {"division"}},       // the wavy bands
+    {"12-norrbotten.svg", {"division", "sea"}},  // the bends wavy and the sea piece in base
+    {"20-vastergotland.svg", {"division"}},  // the gold half
+    {"21-vastmanland.svg", {"mount"}},       // the triple mount rises from the base
+};
+
+// Where a charge must not reach, one pixel to a drawing unit (the 128 px the
+// study tooltip shows): everything outside the shield and within five units
+// inside its edge. The outline covers two units inside the edge, and a charge
+// keeps at least one pixel at 32 px, four units, clear of it: six units. The
+// unit given back absorbs the anti-aliasing of a charge edge lying exactly six
+// units in, which can tint a pixel whose centre lies up to 0.71 units nearer
+// the edge, and the flattening of the curved base.
+QImage Band() {
+    const QPainterPath shield = ArmsShield();
+    QPainterPathStroker edge;
+    edge.setWidth(2 * 5);
+    QImage band(128, 128, QImage::Format_Grayscale8);
+    band.fill(255);
+    QPainter painter(&band);  // not anti-aliased: a pixel is in or out by its centre
+    painter.fillPath(shield, Qt::black);
+    painter.fillPath(edge.createStroke(shield), Qt::white);
+    return band;
+}
+
 }  // namespace
+
+TEST(Arms, EveryChargeStaysClearOfTheOutline) {
+    const QImage band = Band();
+    for (int k = 0; k < 25; ++k) {
+        SCOPED_TRACE(Arms[k].file);
+        std::set<QString> frame = {"ground", "field", "mask", "outline"};
+        if (const auto issuing = Issuing.find(Arms[k].file); issuing != Issuing.end())
+            frame.insert(issuing->second.begin(), issuing->second.end());
+        const QByteArray charges = Without(Drawing(k), frame);
+        QSvgRenderer renderer(charges);
+        ASSERT_TRUE(renderer.isValid());
+        QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QRect stray;
+        int count = 0;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (band.constScanLine(y)[x] != 0 && qAlpha(image.pixel(x, y)) != 0) {
+                    stray |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        EXPECT_EQ(count, 0) << "charge pixels at the edge, within x " << stray.left() << ".." << stray.right()
+                            << ", y " << stray.top() << ".." << stray.bottom();
+    }
+}
