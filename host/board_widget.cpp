@@ -197,6 +197,8 @@ void BoardWidget::AllowStudy(bool allowed) {
     if (!allowed) HideArmsTip();
 }
 
+void BoardWidget::SetAnswer(int label, Answer answer) { answers[label] = answer; }
+
 bool BoardWidget::focusNextPrevChild(bool next) {
     place = place < 0 ? (next ? Tiles : Buttons) : (place + (next ? 1 : PlaceCount - 1)) % PlaceCount;
     ShowFocus();

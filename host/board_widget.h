@@ -42,6 +42,7 @@ public:
     void SetCaption(Caption caption, const std::string& text) override;
     void SetNames(const std::array<std::string, 25>& names) override;
     void AllowStudy(bool allowed) override;
+    void SetAnswer(int label, Answer answer) override;
 
 protected:
     // Keyboard play: Tab and Shift+Tab move between the tiles, the names and
@@ -76,6 +77,7 @@ private:
     std::array<PictureBox*, 25> lamps{};
     std::array<QString, 25> names;
     bool studyAllowed = false;
+    std::array<Answer, 25> answers{};  // of the game just played, for the tooltips
     std::array<bool, 25> lampGreen{};
     std::array<int, 25> tileArms;
     std::map<Caption, CaptionLabel*> captions;
