@@ -1,42 +1,14 @@
-#include "fakes/fake_host.h"
-#include "game/landskap.h"
-#include "host/board_widget.h"
-#include "host/caption_label.h"
+#include "board_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
-// The real window with the game behind it; the fake host answers the
-// dialogs and keeps the files.
-struct Board : ::testing::Test {
-    BoardWidget board;
-    FakeHost host;
-    Landskap game{host, board};
-
-    void SetUp() override {
-        board.Attach(game);
-        game.Form_Load();
-        board.UsePictures(BuildPictureSet(game.ProvinceNames, 1.0));
-    }
-    QWidget* Control(const QString& name) const {
-        QWidget* w = board.findChild<QWidget*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    QString Text(const char* name) const { return board.findChild<CaptionLabel*>(name)->Text(); }
-    void Click(const QString& name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
-    void StartInOrder() {
-        host.DealInCatalogueOrder();
-        Click("Start");
-    }
-};
+using Board = BoardFixture;
 
 TEST_F(Board, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(board.size(), QSize(568, 400));
