@@ -46,7 +46,9 @@ public:
 
 protected:
     // Keyboard play: Tab and Shift+Tab move between the tiles, the names and
-    // the two buttons, arrows move within them, Enter or Space clicks.
+    // the two buttons, arrows move within them, Enter or Space clicks. Between
+    // games a name's tooltip shows beside it while the keyboard is on it, until
+    // Escape.
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Tooltips with the arms on the name labels, between games only.
@@ -58,7 +60,9 @@ private:
     void ShowFocus();
     void Activate();
     QWidget* Focused() const;
+    void ShowArmsTip(int label, QPoint globalPos);
     void HideArmsTip();
+    void Describe(int label);
     void Speak(QWidget* control, QAccessible::Text kind, const QString& text);
 
     void MakeNameLabels();
