@@ -25,4 +25,21 @@ public:
     // Whether a name may show its coat of arms for study: never while a game
     // runs, where it would give the answer away.
     virtual void AllowStudy(bool allowed) = 0;
+
+    // What a name's study tooltip, and its description for a screen reader,
+    // tells of the game just played. The game tells every name at the game
+    // end, and None to every name at Start.
+    struct Answer {
+        enum class Kind {
+            None,       // no game to tell of: the arms and the name, as before the first game
+            Right,      // paired right at least once: the arms and "Rätt!"
+            Wrong,      // paired last with the arms of province `given`
+            EmptyTile,  // paired last with a tile picked before, which showed no arms
+            NotChosen,  // never paired in the game
+        };
+        Kind kind = Kind::None;
+        int given = -1;  // Wrong only: the province the player gave the name
+        bool operator==(const Answer&) const = default;
+    };
+    virtual void SetAnswer(int label, Answer answer) = 0;
 };

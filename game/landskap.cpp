@@ -23,7 +23,9 @@ std::int16_t DrawPick(float u) {
     return pick > 24 ? 24 : std::int16_t(pick);
 }
 
-Landskap::Landskap(HostServices& host, BoardWindow& board) : host(host), board(board) {}
+Landskap::Landskap(HostServices& host, BoardWindow& board) : host(host), board(board) {
+    Given.fill(NotChosen);
+}
 
 void Landskap::Form_Load() {
     AppDir = host.AppPath();
@@ -60,7 +62,9 @@ void Landskap::Start_Click() {
     for (int i = 0; i < 25; ++i) {
         Placed[i] = false;
         Correct[i] = false;
+        Given[i] = NotChosen;
         board.SetLamp(i, false);
+        board.SetAnswer(i, {});
     }
     // A pick left from the last deal would be judged against a tile that
     // now shows another province.
@@ -101,6 +105,7 @@ void Landskap::Etikett_Click(int Index) {
     LabelProvince = std::int16_t(Index);  // a name label's identity is its own index
     board.SetLamp(SelLabel, true);
     if (LabelProvince == SelProvince) Correct[SelLabel] = true;
+    Given[SelLabel] = SelProvince;
     ++Attempts;
     board.SetCaption(BoardWindow::Caption::Info, std::to_string(Attempts));
     if (Attempts < 25) return;
@@ -108,6 +113,7 @@ void Landskap::Etikett_Click(int Index) {
     host.EnableTimer(false);
     Playing = false;
     Ending = true;
+    TellAnswers();
     board.AllowStudy(true);
     EvaluateGame();
 }
@@ -134,6 +140,20 @@ void Landskap::TallyCorrect() {
         board.SetCaption(BoardWindow::Caption::Rätt, std::to_string(RightAnswers));
         board.SetLamp(k, false);
         board.SetCaption(BoardWindow::Caption::Poäng, std::to_string(RightAnswers));
+    }
+}
+
+// Between games each name tells what the player gave it. A name once right
+// stays right, as its Correct flag does and as the score counts it; any
+// other name tells its last pairing.
+void Landskap::TellAnswers() {
+    using Kind = BoardWindow::Answer::Kind;
+    for (int k = 0; k < 25; ++k) {
+        BoardWindow::Answer answer{Kind::Wrong, Given[k]};
+        if (Correct[k]) answer = {Kind::Right};
+        else if (Given[k] == NotChosen) answer = {Kind::NotChosen};
+        else if (Given[k] == UsedTile) answer = {Kind::EmptyTile};
+        board.SetAnswer(k, answer);
     }
 }
 

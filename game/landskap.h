@@ -25,6 +25,7 @@ public:
     void ExitMe_Click();
 
     static constexpr int UsedTile = 111;
+    static constexpr int NotChosen = -1;
 
     std::array<std::string, 11> Records;
     std::array<std::string, 25> ProvinceNames;
@@ -33,6 +34,9 @@ public:
     std::int16_t SelLabel = 0;
     std::int16_t LabelProvince = 0;
     std::array<bool, 25> Correct{};
+    // The identity of the tile each name label was paired with last in this
+    // game, a province or UsedTile; NotChosen until the name is chosen.
+    std::array<std::int16_t, 25> Given{};
     // 16 bits, as the board's counters always were; play stops at the game
     // end, so Attempts never gets near the limit.
     std::int16_t Attempts = 0;
@@ -59,6 +63,7 @@ private:
     void Deal();
     void EvaluateGame();
     void TallyCorrect();
+    void TellAnswers();
     void AskName();
     void SaveAndReport(const std::string& line, const FileResult& lock);
     std::string RankAndSave(const std::string& line, const FileResult& lock);

@@ -174,8 +174,16 @@ void BoardWidget::ShowArms(int tile, int province) {
 
 void BoardWidget::SetLamp(int label, bool green) {
     lampGreen[label] = green;
-    Speak(labels[label], QAccessible::Description, green ? "Grön lampa" : "");
+    Describe(label);
     lamps[label]->SetPicture(pictures.lamps[green]);
+}
+
+// Between games a name tells a screen reader what its tooltip tells, during
+// a game only its lamp.
+void BoardWidget::Describe(int label) {
+    const QString answer = AnswerText(answers[label], names);
+    Speak(labels[label], QAccessible::Description,
+          !answer.isEmpty() ? answer : lampGreen[label] ? "Grön lampa" : "");
 }
 
 void BoardWidget::SetCaption(Caption caption, const std::string& text) {
@@ -197,6 +205,11 @@ void BoardWidget::AllowStudy(bool allowed) {
     if (!allowed) HideArmsTip();
 }
 
+void BoardWidget::SetAnswer(int label, Answer answer) {
+    answers[label] = answer;
+    Describe(label);
+}
+
 bool BoardWidget::focusNextPrevChild(bool next) {
     place = place < 0 ? (next ? Tiles : Buttons) : (place + (next ? 1 : PlaceCount - 1)) % PlaceCount;
     ShowFocus();
@@ -212,6 +225,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: Activate(); break;
+    case Qt::Key_Escape: HideArmsTip(); break;
     default: QWidget::keyPressEvent(event);
     }
 }
@@ -243,7 +257,14 @@ QWidget* BoardWidget::Focused() const {
 }
 
 void BoardWidget::ShowFocus() {
-    if (QWidget* control = Focused()) focusFrame->Surround(control->geometry());
+    QWidget* control = Focused();
+    if (!control) return;
+    focusFrame->Surround(control->geometry());
+    // Between games the keyboard studies a name as the pointer does, with
+    // the tip beside the name.
+    if (place == Names && studyAllowed)
+        ShowArmsTip(cursor[Names], control->mapToGlobal(QPoint(control->width() + 8, 0)));
+    else HideArmsTip();
 }
 
 // The same path as a click: the control's own click handler.
@@ -287,18 +308,15 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress) HideArmsTip();
     if (event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
     const int k = watched->property("Index").toInt();
-    if (studyAllowed) {
-        // Made when first asked for: most games never show one.
-        if (!armsTip) {
-            armsTip = new ArmsTip();
-            armsTip->setParent(this, armsTip->windowFlags());
-        }
-        armsTip->ShowFor(k, names[k],
-                         static_cast<QHelpEvent*>(event)->globalPos(), devicePixelRatioF());
-    } else {
-        HideArmsTip();
-    }
+    if (studyAllowed) ShowArmsTip(k, static_cast<QHelpEvent*>(event)->globalPos() + QPoint(16, 16));
+    else HideArmsTip();
     return true;
+}
+
+void BoardWidget::ShowArmsTip(int label, QPoint globalPos) {
+    // Made when first asked for: most games never show one.
+    if (!armsTip) armsTip = new ArmsTip(this, tileColour.isValid() ? tileColour : DesignTileColour);
+    armsTip->ShowFor(label, answers[label], names, globalPos, devicePixelRatioF());
 }
 
 void BoardWidget::HideArmsTip() {

@@ -42,10 +42,13 @@ public:
     void SetCaption(Caption caption, const std::string& text) override;
     void SetNames(const std::array<std::string, 25>& names) override;
     void AllowStudy(bool allowed) override;
+    void SetAnswer(int label, Answer answer) override;
 
 protected:
     // Keyboard play: Tab and Shift+Tab move between the tiles, the names and
-    // the two buttons, arrows move within them, Enter or Space clicks.
+    // the two buttons, arrows move within them, Enter or Space clicks. Between
+    // games a name's tooltip shows beside it while the keyboard is on it, until
+    // Escape.
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Tooltips with the arms on the name labels, between games only.
@@ -57,7 +60,9 @@ private:
     void ShowFocus();
     void Activate();
     QWidget* Focused() const;
+    void ShowArmsTip(int label, QPoint globalPos);
     void HideArmsTip();
+    void Describe(int label);
     void Speak(QWidget* control, QAccessible::Text kind, const QString& text);
 
     void MakeNameLabels();
@@ -76,6 +81,7 @@ private:
     std::array<PictureBox*, 25> lamps{};
     std::array<QString, 25> names;
     bool studyAllowed = false;
+    std::array<Answer, 25> answers{};  // of the game just played, for the tooltips
     std::array<bool, 25> lampGreen{};
     std::array<int, 25> tileArms;
     std::map<Caption, CaptionLabel*> captions;

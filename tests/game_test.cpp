@@ -256,6 +256,35 @@ TEST_F(Game, StudyIsAllowedBetweenGamesOnly) {
     EXPECT_TRUE(board.studyAllowed);
 }
 
+// Dealt in order, tile k holds province k. Halland (6) and Småland (15) are
+// swapped; Bohuslän gets tile 0 again, empty by then; Dalarna is right, then
+// wrong; Gotland wrong, then right; Östergötland wrong twice; Dalsland,
+// Gästrikland and Hälsingland are never chosen. 18 right in all.
+const std::pair<int, int> PairsWithMistakes[] = {
+    {6, 15}, {15, 6}, {0, 0}, {0, 1}, {2, 2}, {3, 2}, {5, 4}, {4, 4}, {7, 24}, {1, 24},
+    {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {16, 16},
+    {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23}};
+
+TEST_F(Game, EachNameTellsWhatThePlayerGaveItFromTheGameEndUntilStart) {
+    using Answer = BoardWindow::Answer;
+    using Kind = Answer::Kind;
+    StartInOrder();
+    for (int p = 0; p < 24; ++p) Pair(PairsWithMistakes[p].first, PairsWithMistakes[p].second);
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(board.answers[k], Answer{}) << k;  // nothing during a game
+    Pair(PairsWithMistakes[24].first, PairsWithMistakes[24].second);
+    EXPECT_EQ(game.RightAnswers, 18);
+    std::array<Answer, 25> told;
+    told.fill({Kind::Right});
+    told[1] = {Kind::EmptyTile};
+    told[3] = told[5] = told[7] = {Kind::NotChosen};
+    told[6] = {Kind::Wrong, 15};
+    told[15] = {Kind::Wrong, 6};
+    told[24] = {Kind::Wrong, 1};  // the last of its two answers
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(board.answers[k], told[k]) << k;
+    StartInOrder();
+    for (int k = 0; k < 25; ++k) EXPECT_EQ(board.answers[k], Answer{}) << k;
+}
+
 // The prompt opens only once the last click has returned to the event loop,
 // and until the report is closed the board does not start a new game.
 TEST_F(Game, GameEndRunsAfterTheLastClickAndStartWaitsForIt) {

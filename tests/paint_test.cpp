@@ -1,11 +1,6 @@
-#include "fakes/fake_host.h"
-#include "game/landskap.h"
-#include "host/board_widget.h"
-#include "host/caption_label.h"
+#include "board_fixture.h"
 
 #include <QApplication>
-#include <QTest>
-#include <gtest/gtest.h>
 
 #include <map>
 
@@ -32,15 +27,9 @@ protected:
 
 // The real window, opened as the game opens it (its arms not rendered yet)
 // on the offscreen platform, with a game running.
-struct Running : ::testing::Test {
-    BoardWidget board;
-    FakeHost host;
-    Landskap game{host, board};
-
+struct Running : BoardFixture {
     void SetUp() override {
-        board.Attach(game);
-        game.Form_Load();
-        board.UsePictures(BuildBoardPictures(game.ProvinceNames, 1.0));
+        Open(BuildBoardPictures);
         board.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
         host.DealInCatalogueOrder();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 
 // The board's controls as plain values, with their design captions.
@@ -13,6 +14,7 @@ struct FakeBoard : BoardWindow {
     std::array<int, 25> arms;                 // province shown on tile i, -1 for none
     std::array<std::string, 25> names;
     bool studyAllowed = false;
+    std::array<Answer, 25> answers{};
     std::array<bool, 25> lampGreen{};
     std::map<Caption, std::string> captions = {
         {Caption::TimeShow, "00:00:00"}, {Caption::Finish, "00:00:00"},
@@ -30,9 +32,17 @@ struct FakeBoard : BoardWindow {
     void SetCaption(Caption caption, const std::string& text) override { captions[caption] = text; }
     void SetNames(const std::array<std::string, 25>& n) override { names = n; }
     void AllowStudy(bool allowed) override { studyAllowed = allowed; }
+    void SetAnswer(int label, Answer answer) override { answers[label] = answer; }
     int GreenLamps() const {
         int n = 0;
         for (bool g : lampGreen) n += g;
         return n;
     }
 };
+
+// How a test failure shows an answer: "Wrong 15".
+inline void PrintTo(const BoardWindow::Answer& answer, std::ostream* out) {
+    const char* kinds[] = {"None", "Right", "Wrong", "EmptyTile", "NotChosen"};
+    *out << kinds[int(answer.kind)];
+    if (answer.kind == BoardWindow::Answer::Kind::Wrong) *out << ' ' << answer.given;
+}
