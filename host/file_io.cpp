@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -102,7 +101,7 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
     return Failure(error);
 }
 
-int LockFolderOf(const std::string& path, std::chrono::milliseconds wait, FileResult& result) {
+int TryLockRecordsFolder(const std::string& path, FileResult& result) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -110,15 +109,13 @@ int LockFolderOf(const std::string& path, std::chrono::milliseconds wait, FileRe
         result = Failure(errno);
         return -1;
     }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
-        if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            result = Failure(error);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int locked;
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        result = Failure(errno);
+        ::close(fd);
+        return -1;
     }
     result = {};
     return fd;

@@ -2,7 +2,6 @@
 
 #include "host/host_services.h"
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -14,11 +13,12 @@ FileContents ReadFileBytes(const std::string& path, std::size_t limit);
 // it over `path`: the old file stays whole until the new one is complete.
 FileResult WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// Locks the folder that holds `path` against other copies of the game,
-// waiting up to `wait` for one that holds it. The lock lives as long as the
-// descriptor, so a copy that dies cannot leave it behind. Returns -1 and
-// the reason on failure.
-int LockFolderOf(const std::string& path, std::chrono::milliseconds wait, FileResult& result);
+// Locks the folder that holds `path` against other copies of the game, in
+// one attempt that never waits: while another copy holds the lock it returns
+// -1 with the reason "ett annat spel sparar sin topplista just nu", and the
+// caller tries again later. The lock lives as long as the descriptor, so a
+// copy that dies cannot leave it behind. Returns -1 and the reason on failure.
+int TryLockRecordsFolder(const std::string& path, FileResult& result);
 void UnlockFolder(int fd);
 
 std::string SwedishReason(int error);

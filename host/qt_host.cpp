@@ -14,7 +14,10 @@
 #include <QTime>
 #include <QTimer>
 #include <bit>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -32,8 +35,7 @@ QString Lines(const std::string& text) {
 // The records stay beside the program wherever its folder can be written (a
 // portable copy, the build tree). An installed copy, in a folder the player
 // cannot write, keeps them in the player's own data folder instead.
-QString RecordFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+QString RecordFolder(const QString& programFolder) {
     if (QFileInfo(programFolder).isWritable()) return programFolder;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);
@@ -42,9 +44,11 @@ QString RecordFolder() {
 
 }  // namespace
 
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
 // Decided once, so every game end reads and writes the same file.
-QtHost::QtHost(QWidget& window, QTimer& tidtagare)
-    : window(window), tidtagare(tidtagare), folder(RecordFolder().toStdString()) {}
+QtHost::QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder)
+    : window(window), tidtagare(tidtagare), folder(RecordFolder(Text(programFolder)).toStdString()) {}
 
 std::string QtHost::AppPath() {
     QString dir = QDir::toNativeSeparators(QString::fromStdString(folder));
@@ -75,9 +79,15 @@ FileResult QtHost::WriteFile(const std::string& path, const std::string& bytes) 
     return WriteFileAtomically(QFile::encodeName(Text(path)).toStdString(), bytes);
 }
 
+// Another copy of the game holds the lock only while it saves: a few
+// milliseconds, so a few tries seconds apart are plenty.
 FileResult QtHost::LockRecords(const std::string& path) {
+    const std::string file = QFile::encodeName(Text(path)).toStdString();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     FileResult result;
-    recordLock = LockFolderOf(QFile::encodeName(Text(path)).toStdString(), std::chrono::seconds(3), result);
+    while ((recordLock = TryLockRecordsFolder(file, result)) < 0 && result.reason == SwedishReason(EWOULDBLOCK) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return result;
 }
 

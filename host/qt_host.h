@@ -3,15 +3,20 @@
 #include "host/host_services.h"
 
 #include <random>
+#include <string>
 
 class QTimer;
 class QWidget;
+
+// The folder that holds the running program.
+std::string ProgramFolder();
 
 // The platform as Qt gives it: dialogs on top of the board window, the
 // board's Tidtagare timer, the files beside the program.
 class QtHost : public HostServices {
 public:
-    QtHost(QWidget& window, QTimer& tidtagare);
+    // Where the records live follows from the program's folder.
+    QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder = ProgramFolder());
 
     std::string AppPath() override;  // where Record.dat lives
     char PathSeparator() override;

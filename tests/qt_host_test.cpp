@@ -48,7 +48,7 @@ TEST_F(Files, FailuresAreReportedInSwedishAndLeaveTheOldFile) {
     const std::string gone = Path("gone") + "/Record.dat";
     EXPECT_EQ(WriteFileAtomically(gone, "x").reason, "filen eller mappen finns inte");
     FileResult lock;
-    EXPECT_EQ(LockFolderOf(gone, std::chrono::milliseconds(0), lock), -1);
+    EXPECT_EQ(TryLockRecordsFolder(gone, lock), -1);
     EXPECT_EQ(lock.reason, "filen eller mappen finns inte");
 
     QDir(dir.path()).mkdir("folder");
