@@ -269,6 +269,8 @@ TEST_F(Game, NameLineBreaksBecomeSpacesAndForeignCharactersQuestionMarks) {
     EXPECT_EQ(game.Records[0], "25 00:01 2003-01-15 Åsa Öberg Łódź €");
     const std::string& file = host.files[RecordPath];
     EXPECT_EQ(file.substr(0, file.find("\r\n") + 2), "25 00:01 2003-01-15 \xC5sa \xD6" "berg ?\xF3" "d? \x80\r\n");
+    // The report shows the line as the file holds it.
+    EXPECT_EQ(host.shown.at(0).substr(0, host.shown[0].find("\r\n")), "25 00:01 2003-01-15 Åsa Öberg ?ód? €");
 }
 
 TEST_F(Game, UnreadableRecordFileIsLeftAloneWithAMessage) {
