@@ -293,6 +293,8 @@ TEST_F(Game, FailedSaveShowsAMessageAndStillTheReport) {
     ASSERT_EQ(host.warnings.size(), 1u);
     EXPECT_NE(host.warnings[0].find("disken är full"), std::string::npos);
     EXPECT_NE(host.warnings[0].find(RecordPath), std::string::npos);
+    EXPECT_NE(host.warnings[0].find("Ingen fil har skapats"), std::string::npos);  // there was none
+    EXPECT_EQ(host.warnings[0].find("orörd"), std::string::npos);
     EXPECT_EQ(host.shown.size(), 1u);
 }
 
@@ -309,6 +311,7 @@ TEST_F(Game, LockNotHadLeavesTheFileAndStillShowsTheTable) {
     EXPECT_EQ(host.files[RecordPath], "10 00:10 2001-01-01 A\r\n");
     EXPECT_EQ(host.events, (std::vector<std::string>{"prompt", "lock", "read", "warning", "report"}));
     EXPECT_NE(host.warnings.at(0).find("ett annat spel sparar just nu"), std::string::npos);
+    EXPECT_NE(host.warnings.at(0).find("Filen är orörd"), std::string::npos);
     EXPECT_EQ(host.shown.at(0).substr(0, 46), "25 00:05 2003-01-15 B\r\n10 00:10 2001-01-01 A\r\n");
 }
 
