@@ -1,15 +1,34 @@
 #pragma once
 
+#include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
+#include <sys/stat.h>
+
+// The file's own type and permission bits (a link's, not its target's), or
+// 0 when there is no file.
+inline mode_t ModeOf(const std::string& path) {
+    struct stat file{};
+    return ::lstat(path.c_str(), &file) == 0 ? file.st_mode : 0;
+}
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // A fresh folder on the real disk for each test.
 struct Files : ::testing::Test {
     QTemporaryDir dir;
     std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+    // Everything in a folder under the test's, hidden files included.
+    QStringList Entries(const char* folder = ".") const {
+        QStringList names = QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort(Qt::CaseSensitive);
+        return names;
+    }
     static void Put(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
