@@ -1,14 +1,13 @@
 #include "host/qt_host.h"
 
 #include "host/file_io.h"
+#include "host/report_box.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QInputDialog>
-#include <QLabel>
 #include <QStandardPaths>
 #include <QMessageBox>
 #include <QTime>
@@ -106,15 +105,7 @@ std::string QtHost::InputBox(const std::string& prompt, const std::string& title
     return dialog.textValue().toStdString();
 }
 
-void QtHost::MsgBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Lines(text),
-                    QMessageBox::Ok, &window);
-    box.setTextFormat(Qt::PlainText);
-    // A fixed-width font lines the ten records up in columns.
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    box.exec();
-}
+void QtHost::MsgBox(const std::string& text) { MakeReportBox(text, &window)->exec(); }
 
 void QtHost::Warning(const std::string& text) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), Lines(text),
