@@ -22,12 +22,11 @@ namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The message box keeps its lines apart with "\n"; the game writes CR LF.
-// A line of a damaged file can be megabytes long: the box shows its start.
-QString Lines(const std::string& text) {
-    QStringList lines = Text(text).split(QLatin1String("\r\n"));
-    for (QString& line : lines)
-        if (line.size() > 200) line = line.left(200) + QChar(0x2026);
+// A warning names a path, whose folders may be written in a right-to-left
+// script: the left-to-right mark in front keeps each line left to right.
+QString WarningText(const std::string& text) {
+    QStringList lines = Text(text).split('\n');
+    for (QString& line : lines) line.prepend(QChar(0x200E));
     return lines.join('\n');
 }
 
@@ -108,7 +107,7 @@ std::string QtHost::InputBox(const std::string& prompt, const std::string& title
 void QtHost::MsgBox(const std::string& text) { MakeReportBox(text, &window)->exec(); }
 
 void QtHost::Warning(const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), Lines(text),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), WarningText(text),
                     QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
