@@ -218,6 +218,13 @@ int TryLockRecordsFolder(const std::string& path, FileResult& result) {
     return fd;
 }
 
+FileResult MakeFolders(const std::string& folder) {
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        if (::mkdir(folder.substr(0, end).c_str(), 0700) != 0 && errno != EEXIST) return Failure(errno);
+        if (end == std::string::npos) return {};
+    }
+}
+
 void UnlockFolder(int fd) {
     if (fd >= 0) ::close(fd);
 }

@@ -31,4 +31,9 @@ FileResult WriteFileAtomically(const std::string& path, const std::string& bytes
 int TryLockRecordsFolder(const std::string& path, FileResult& result);
 void UnlockFolder(int fd);
 
+// Makes the folder and any missing folders above it, for their owner alone
+// as a data folder should be. Fails with the reason of the first that could
+// not be made.
+FileResult MakeFolders(const std::string& folder);
+
 std::string SwedishReason(int error);

@@ -5,10 +5,7 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QInputDialog>
-#include <QStandardPaths>
 #include <QMessageBox>
 #include <QTime>
 #include <QTimer>
@@ -30,31 +27,17 @@ QString WarningText(const std::string& text) {
     return lines.join('\n');
 }
 
-// The records stay beside the program wherever its folder can be written (a
-// portable copy, the build tree). An installed copy, in a folder the player
-// cannot write, keeps them in the player's own data folder instead.
-QString RecordFolder(const QString& programFolder) {
-    if (QFileInfo(programFolder).isWritable()) return programFolder;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
-}
-
 }  // namespace
-
-std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 // Decided once, so every game end reads and writes the same file.
 QtHost::QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder)
-    : window(window), tidtagare(tidtagare), folder(RecordFolder(Text(programFolder)).toStdString()) {}
+    : window(window), tidtagare(tidtagare), folder(RecordFolder(programFolder)) {}
 
-std::string QtHost::AppPath() {
-    QString dir = QDir::toNativeSeparators(QString::fromStdString(folder));
-    if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
-    return dir.toStdString();
-}
+// The folder's bytes, UTF-8 or not: the game only appends "Record.dat" and
+// hands the path back to the calls below.
+std::string QtHost::AppPath() { return folder.ends_with('/') ? folder : folder + '/'; }
 
-char QtHost::PathSeparator() { return QDir::separator().toLatin1(); }
+char QtHost::PathSeparator() { return '/'; }
 
 float QtHost::Timer() { return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
 
@@ -69,21 +52,21 @@ Date QtHost::Today() {
     return {today.year(), today.month(), today.day()};
 }
 
-FileContents QtHost::ReadFile(const std::string& path, std::size_t limit) {
-    return ReadFileBytes(QFile::encodeName(Text(path)).toStdString(), limit);
-}
+FileContents QtHost::ReadFile(const std::string& path, std::size_t limit) { return ReadFileBytes(path, limit); }
 
 FileResult QtHost::WriteFile(const std::string& path, const std::string& bytes) {
-    return WriteFileAtomically(QFile::encodeName(Text(path)).toStdString(), bytes);
+    return WriteFileAtomically(path, bytes);
 }
 
+// The data folder is made here, when a table is first saved in it, so a
+// failure to make it is told with the reason, in the save's message.
 // Another copy of the game holds the lock only while it saves: a few
-// milliseconds, so a few tries seconds apart are plenty.
+// milliseconds, so tries for some seconds are plenty.
 FileResult QtHost::LockRecords(const std::string& path) {
-    const std::string file = QFile::encodeName(Text(path)).toStdString();
+    FileResult result = MakeFolders(folder);
+    if (!result.ok()) return result;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    FileResult result;
-    while ((recordLock = TryLockRecordsFolder(file, result)) < 0 && result.reason == SwedishReason(EWOULDBLOCK) &&
+    while ((recordLock = TryLockRecordsFolder(path, result)) < 0 && result.reason == SwedishReason(EWOULDBLOCK) &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return result;

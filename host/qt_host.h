@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/host_services.h"
+#include "host/record_folder.h"
 
 #include <random>
 #include <string>
@@ -8,14 +9,11 @@
 class QTimer;
 class QWidget;
 
-// The folder that holds the running program.
-std::string ProgramFolder();
-
 // The platform as Qt gives it: dialogs on top of the board window, the
 // board's Tidtagare timer, the files beside the program.
 class QtHost : public HostServices {
 public:
-    // Where the records live follows from the program's folder.
+    // Where the records live follows from the program's folder (RecordFolder).
     QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder = ProgramFolder());
 
     std::string AppPath() override;  // where Record.dat lives

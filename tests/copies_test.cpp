@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <csignal>
 #include <grp.h>
 #include <sys/resource.h>
@@ -109,12 +111,12 @@ TEST_F(Copies, CopiesSharingATableThroughLinksBothLandInIt) {
 
 // Starts a copy as an ordinary player would run it: as nobody when the
 // tests run as root, whom no permission stops. False when that cannot be.
-bool StartAsPlayer(QProcess& copy, const QStringList& arguments) {
+bool StartAsPlayer(QProcess& copy, const QStringList& arguments, const QString& program = RECORD_GAME) {
     if (::geteuid() == 0)
         copy.setChildProcessModifier([] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(126);
         });
-    copy.start(RECORD_GAME, arguments);
+    copy.start(program, arguments);
     return copy.waitForStarted() && !(copy.waitForFinished(0) && copy.exitCode() == 126);
 }
 
@@ -156,6 +158,52 @@ TEST_F(Copies, SaveCutShortLeavesNoLitterForLong) {
     const std::string table = Table();
     EXPECT_EQ(table.substr(0, 9), "25 00:01 ");
     EXPECT_EQ(table.substr(19, 36), " N\xe4sta\r\n10 01:00 2001-01-01 Gammal\r\n");
+}
+
+// A copy of the game in a folder of its own, run through a link, and the
+// environment it runs in: no data folder of the player's own but dir/home.
+struct OwnCopy : Copies {
+    QProcess copy;
+    std::string Install(const std::string& folder) {
+        const std::string program = folder + "/record_game";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(RECORD_GAME, program);
+        ::unlink(Path("launch").c_str());
+        EXPECT_EQ(::symlink(program.c_str(), Path("launch").c_str()), 0);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", dir.filePath("home"));
+        environment.remove("XDG_DATA_HOME");
+        copy.setProcessEnvironment(environment);
+        return program;
+    }
+};
+
+// The program's folder is the file system's bytes: a name that is not UTF-8
+// is still a folder the game can write, and its table lies there.
+TEST_F(OwnCopy, FolderWhoseNameIsNotUtf8KeepsTheTableBesideTheProgram) {
+    const std::string folder = Path("Spel\xe5ret");
+    Install(folder);
+    copy.start(dir.filePath("launch"), {"-", "Byte", "0"});
+    Finish(copy);
+    EXPECT_NE(ReadFileBytes(folder + "/Record.dat", 1000).bytes.find(" Byte\r\n"), std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("home")));
+}
+
+// The program's folder is read-only and the data folder cannot be made:
+// the message names the table's path and the first thing that failed.
+TEST_F(OwnCopy, DataFolderThatCannotBeMadeIsReportedWithItsReason) {
+    ::chmod(dir.path().toUtf8().constData(), 0755);
+    Install(Path("readonly"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("home"));
+    ::chmod(Path("readonly").c_str(), 0555);
+    ::chmod(Path("home").c_str(), 0555);
+    if (!StartAsPlayer(copy, {"-", "Ingen", "0"}, dir.filePath("launch")))
+        GTEST_SKIP() << "cannot run the game as an ordinary player";
+    const QString shown = QString::fromUtf8(Finish(copy));
+    EXPECT_TRUE(shown.contains("WARNING Topplistan kunde inte sparas i filen\n" + dir.path() +
+                               "/home/.local/share/Landskap/Record.dat\n(behörighet saknas).\n\n"
+                               "Ingen fil har skapats, och ditt resultat är inte sparat.")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(" Ingen\r\n")) << shown.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 // A fresh folder on the real disk for each test.
 struct Files : ::testing::Test {
     QTemporaryDir dir;
-    std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+    // A path in the folder, as the file system's bytes.
+    std::string Path(const std::string& name) const { return QFile::encodeName(dir.path()).toStdString() + "/" + name; }
     // Everything in a folder under the test's, hidden files included.
     QStringList Entries(const char* folder = ".") const {
         QStringList names = QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -1,12 +1,21 @@
+#include "disk_fixture.h"
 #include "host/qt_host.h"
 #include "host/report_box.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +60,67 @@ TEST(ReportBox, EveryLineIsOneRowLeftToRightScoreFirst) {
     // The score, a space, the time: in that order from the left. (Further
     // on, glyphs from a fallback font may drift off the cells.)
     for (int row = 0; row < 3; ++row) EXPECT_EQ(Cells(*label, row, 8), "##.#####") << row;
+}
+
+// Sets environment variables for one test and puts them back after it.
+class Environment {
+public:
+    void Set(const char* name, const std::string* value) {
+        if (!saved.count(name)) saved[name] = std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved) Set(name.c_str(), value ? &*value : nullptr);
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+// Where the host keeps the records, for a program in a given folder.
+struct RecordFolder : Files {
+    QWidget window;
+    QTimer timer;
+    Environment environment;
+    std::string Where(const std::string& programFolder) { return QtHost(window, timer, programFolder).AppPath(); }
+    static std::string App() { return QCoreApplication::applicationName().toStdString(); }
+};
+
+// An installed copy keeps its table in the player's data folder whoever
+// runs it, root too; a portable copy and the build tree keep it beside the
+// program, as long as they can write there. Folder names are bytes.
+TEST_F(RecordFolder, InstalledCopiesUseTheDataFolderPortableOnesTheirOwn) {
+    const std::string home = Path("home"), bytes = Path("Spel\xe5ret");
+    environment.Set("HOME", &home);
+    environment.Set("XDG_DATA_HOME", nullptr);
+    const std::string data = home + "/.local/share/" + App() + "/";
+    ASSERT_TRUE(QDir(dir.path()).mkpath("prefix/bin") && QDir(dir.path()).mkpath("prefix/share/applications"));
+    Put(Path("prefix/share/applications/se.landskap.Landskap.desktop"), "[Desktop Entry]\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("portable"));
+    ASSERT_EQ(::mkdir(bytes.c_str(), 0755), 0);
+    const struct { std::string program, records; } cases[] = {
+        {"/usr/bin", data}, {"/usr/games", data}, {"/usr/local/bin", data}, {"/usr/local/games", data},
+        {Path("prefix/bin"), data},                          // the menu entry installed beside it
+        {Path("portable"), Path("portable") + "/"},
+        {bytes, bytes + "/"},
+        {ProgramFolder(), ProgramFolder() + "/"},            // the build tree
+        {Path("gone"), data}};                               // nowhere to write
+    for (const auto& c : cases) EXPECT_EQ(Where(c.program), c.records) << c.program;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home))) << "made before a table is saved";
+}
+
+// Without HOME the home folder comes from the user database, so a message
+// names a real path and not "//.local/share/…".
+TEST_F(RecordFolder, WithoutHomeTheDataFolderIsInTheUsersOwnHome) {
+    environment.Set("HOME", nullptr);
+    environment.Set("XDG_DATA_HOME", nullptr);
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(Where(Path("gone")), std::string(user->pw_dir) + "/.local/share/" + App() + "/");
+    const std::string data = Path("data") + "/";
+    environment.Set("XDG_DATA_HOME", &data);
+    EXPECT_EQ(Where(Path("gone")), Path("data") + "/" + App() + "/");
 }
 
 TEST(QtHostServices, RandomNumbersStayBelowOneAndTheFolderEndsInASeparator) {
