@@ -10,7 +10,7 @@ class QTimer;
 class QWidget;
 
 // The platform as Qt gives it: dialogs on top of the board window, the
-// board's Tidtagare timer, the files beside the program.
+// board's Tidtagare timer, the record file on the disk.
 class QtHost : public HostServices {
 public:
     // Where the records live follows from the program's folder (RecordFolder).

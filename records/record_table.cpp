@@ -23,8 +23,9 @@ std::string_view Characters(std::string_view text, std::size_t first, std::size_
 
 bool Digit(char c, char last = '9') { return c >= '0' && c <= last; }
 
-// Seconds of a time from 100 minutes on ("100:00" to "546:07", then a space
-// or the line's end), or -1 for any other time field.
+// Seconds of a whole time from 100 minutes on (three digits of minutes, a
+// colon, two of seconds, then a space or the line's end; the clock stops at
+// "546:07"), or -1 for any other time field.
 int LongSeconds(const std::string& line) {
     const std::string_view t = Characters(line, 3, 7);
     if (t.size() < 6 || !Digit(t[0]) || t[0] == '0' || !Digit(t[1]) || !Digit(t[2]) || t[3] != ':' ||
