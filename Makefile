@@ -108,5 +108,10 @@ deps:
 	    $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# Every build goes, but not the table `make run` plays on: $(BUILD)/app/Record.dat
+# (a file or a link) stays where it is.
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-bench
+	rm -rf "$(BUILD)-asan" "$(BUILD)-fuzz" "$(BUILD)-bench"
+	if [ -e "$(BUILD)/app/Record.dat" ] || [ -L "$(BUILD)/app/Record.dat" ]; then \
+	    find "$(BUILD)" -mindepth 1 ! -path "$(BUILD)/app" ! -path "$(BUILD)/app/Record.dat" -delete; \
+	else rm -rf "$(BUILD)"; fi

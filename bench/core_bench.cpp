@@ -72,7 +72,7 @@ void BM_RecordFileRankAndSave(benchmark::State& state) {
     WriteFileAtomically(path, FullTable());
     for (auto _ : state) {
         FileResult lock;
-        const int fd = LockFolderOf(path, std::chrono::seconds(3), lock);
+        const int fd = TryLockRecordsFolder(path, lock);
         const FileContents file = ReadFileBytes(path, 4 << 20);
         std::array<std::string, 11> lines;
         const RecordLines stored = ParseRecordFile(file.bytes);

@@ -21,7 +21,8 @@ struct FileContents : FileResult {
     std::string bytes;
 };
 
-// Everything the game takes from the platform. Text is UTF-8.
+// Everything the game takes from the platform. Text is UTF-8; a path is the
+// file system's bytes, as AppPath gives them.
 //
 // The dialogs and the record lock answer through a callback, because a host
 // may have to return to its event loop before it has the answer (a page in

@@ -196,12 +196,12 @@ std::string Landskap::RankAndSave(const std::string& line, const FileResult& loc
     Records[10] = line;
     SortRecords(Records, 0, 10);
 
-    const std::string notSaved = "Topplistan kunde inte sparas i filen\n" + path + "\n(";
     if (!readable)
         return "Topplistan i filen\n" + path + "\nkunde inte läsas (" + file.reason +
                ").\n\nFilen lämnas som den är, och ditt resultat sparas inte i den.";
-    if (!lock.ok()) return notSaved + lock.reason + ").\n\nFilen är orörd, och ditt resultat är inte sparat.";
-    const FileResult saved = host.WriteFile(path, FormatRecordFile(Records));
-    if (!saved.ok()) return notSaved + saved.reason + ").\n\nFilen är orörd, och ditt resultat är inte sparat.";
-    return {};
+    const FileResult saved = lock.ok() ? host.WriteFile(path, FormatRecordFile(Records)) : lock;
+    if (saved.ok()) return {};
+    return "Topplistan kunde inte sparas i filen\n" + path + "\n(" + saved.reason + ").\n\n" +
+           (file.status == FileResult::Status::Missing ? "Ingen fil har skapats" : "Filen är orörd") +
+           ", och ditt resultat är inte sparat.";
 }

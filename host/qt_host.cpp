@@ -1,59 +1,41 @@
 #include "host/qt_host.h"
 
 #include "host/file_io.h"
+#include "host/report_box.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QFontDatabase>
 #include <QInputDialog>
-#include <QLabel>
-#include <QStandardPaths>
 #include <QMessageBox>
 #include <QTime>
 #include <QTimer>
 #include <bit>
-#include <cstring>
+#include <chrono>
 #include <utility>
 
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The message box keeps its lines apart with "\n"; the game writes CR LF.
-// A line of a damaged file can be megabytes long: the box shows its start.
-QString Lines(const std::string& text) {
-    QStringList lines = Text(text).split(QLatin1String("\r\n"));
-    for (QString& line : lines)
-        if (line.size() > 200) line = line.left(200) + QChar(0x2026);
+// A warning names a path, whose folders may be written in a right-to-left
+// script: the left-to-right mark in front keeps each line left to right.
+QString WarningText(const std::string& text) {
+    QStringList lines = Text(text).split('\n');
+    for (QString& line : lines) line.prepend(QChar(0x200E));
     return lines.join('\n');
-}
-
-// The records stay beside the program wherever its folder can be written (a
-// portable copy, the build tree). An installed copy, in a folder the player
-// cannot write, keeps them in the player's own data folder instead.
-QString RecordFolder() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programFolder).isWritable()) return programFolder;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
 }
 
 }  // namespace
 
 // Decided once, so every game end reads and writes the same file.
-QtHost::QtHost(QWidget& window, QTimer& tidtagare)
-    : window(window), tidtagare(tidtagare), folder(RecordFolder().toStdString()) {}
+QtHost::QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder)
+    : window(window), tidtagare(tidtagare), folder(RecordFolder(programFolder)) {}
 
-std::string QtHost::AppPath() {
-    QString dir = QDir::toNativeSeparators(QString::fromStdString(folder));
-    if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
-    return dir.toStdString();
-}
+// The folder's bytes, UTF-8 or not: the game only appends "Record.dat" and
+// hands the path back to the calls below.
+std::string QtHost::AppPath() { return folder.ends_with('/') ? folder : folder + '/'; }
 
-char QtHost::PathSeparator() { return QDir::separator().toLatin1(); }
+char QtHost::PathSeparator() { return '/'; }
 
 float QtHost::Timer() { return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
 
@@ -68,26 +50,28 @@ Date QtHost::Today() {
     return {today.year(), today.month(), today.day()};
 }
 
-FileContents QtHost::ReadFile(const std::string& path, std::size_t limit) {
-    return ReadFileBytes(QFile::encodeName(Text(path)).toStdString(), limit);
-}
+FileContents QtHost::ReadFile(const std::string& path, std::size_t limit) { return ReadFileBytes(path, limit); }
 
 FileResult QtHost::WriteFile(const std::string& path, const std::string& bytes) {
-    return WriteFileAtomically(QFile::encodeName(Text(path)).toStdString(), bytes);
+    return WriteFileAtomically(path, bytes);
 }
 
+// The data folder is made here, when a table is first saved in it, so a
+// failure to make it is told with the reason, in the save's message.
 void QtHost::LockRecords(const std::string& path, std::function<void(FileResult)> locked) {
-    lockWait = {QFile::encodeName(Text(path)).toStdString(), std::chrono::steady_clock::now() + LockPatience,
-                std::move(locked)};
+    const FileResult made = MakeFolders(folder);
+    if (!made.ok()) return locked(made);
+    lockWait = {path, std::chrono::steady_clock::now() + LockPatience, std::move(locked)};
     TryLock();
 }
 
-// Another copy that holds the lock is asked again every 20 ms from the event
-// loop, never by sleeping: the window keeps painting while it waits.
+// Another copy holds the lock only while it saves, a few milliseconds. It is
+// asked again every 20 ms from the event loop, never by sleeping: the window
+// keeps painting while it waits.
 void QtHost::TryLock() {
     FileResult result;
     bool busy = false;
-    recordLock = TryLockFolderOf(lockWait.path, result, busy);
+    recordLock = TryLockRecordsFolder(lockWait.path, result, &busy);
     if (busy && std::chrono::steady_clock::now() < lockWait.deadline) {
         QTimer::singleShot(20, &window, [this] { TryLock(); });
         return;
@@ -126,18 +110,12 @@ void QtHost::InputBox(const std::string& text, const std::string& title,
 }
 
 void QtHost::MsgBox(const std::string& text, std::function<void()> closed) {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), Lines(text),
-                    QMessageBox::Ok, &window);
-    box.setTextFormat(Qt::PlainText);
-    // A fixed-width font lines the ten records up in columns.
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    box.exec();
+    MakeReportBox(text, &window)->exec();
     closed();
 }
 
 void QtHost::Warning(const std::string& text, std::function<void()> closed) {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), Lines(text),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), WarningText(text),
                     QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();

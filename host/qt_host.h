@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/host_services.h"
+#include "host/record_folder.h"
 
 #include <chrono>
 #include <functional>
@@ -12,10 +13,11 @@ class QTimer;
 class QWidget;
 
 // The platform as Qt gives it: dialogs on top of the board window, the
-// board's Tidtagare timer, the files beside the program.
+// board's Tidtagare timer, the record file on the disk.
 class QtHost : public HostServices {
 public:
-    QtHost(QWidget& window, QTimer& tidtagare);
+    // Where the records live follows from the program's folder (RecordFolder).
+    QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder = ProgramFolder());
 
     std::string AppPath() override;  // where Record.dat lives
     char PathSeparator() override;

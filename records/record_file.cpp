@@ -22,7 +22,7 @@ std::string FormatRecordFile(std::span<const std::string> records) {
 
 std::string ReportText(std::span<const std::string> records) {
     std::string text;
-    for (int k = 0; k < RecordCount; ++k) text += records[k] + "\r\n";
+    for (int k = 0; k < RecordCount; ++k) text += DecodeWindows1252(EncodeWindows1252(records[k])) + "\r\n";
     return text;
 }
 

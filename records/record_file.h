@@ -17,7 +17,8 @@ RecordLines ParseRecordFile(std::string_view bytes);
 // The first ten entries as the file's bytes.
 std::string FormatRecordFile(std::span<const std::string> records);
 
-// The first ten entries, each followed by CR LF, for the message box.
+// The first ten entries as the file holds them (a character the code page
+// cannot hold shows as "?"), each followed by CR LF, for the message box.
 std::string ReportText(std::span<const std::string> records);
 
 // A name as it may stand in a line: every line break becomes one space, so

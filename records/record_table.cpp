@@ -21,10 +21,37 @@ std::string_view Characters(std::string_view text, std::size_t first, std::size_
     return begin >= end ? std::string_view() : text.substr(begin, end - begin);
 }
 
+bool Digit(char c, char last = '9') { return c >= '0' && c <= last; }
+
+// Seconds of a whole time from 100 minutes on (three digits of minutes, a
+// colon, two of seconds, then a space or the line's end; the clock stops at
+// "546:07"), or -1 for any other time field.
+int LongSeconds(const std::string& line) {
+    const std::string_view t = Characters(line, 3, 7);
+    if (t.size() < 6 || !Digit(t[0]) || t[0] == '0' || !Digit(t[1]) || !Digit(t[2]) || t[3] != ':' ||
+        !Digit(t[4], '5') || !Digit(t[5]) || (t.size() > 6 && t[6] != ' '))
+        return -1;
+    return ((t[0] - '0') * 100 + (t[1] - '0') * 10 + (t[2] - '0')) * 60 + (t[4] - '0') * 10 + (t[5] - '0');
+}
+
+// A time as the ranking sees it: its first five characters, as stored tables
+// have always been ranked. Those would put "100:00" between "09:59" and
+// "10:00", so a time from 100 minutes on ranks right after "99:59", the
+// longest five-character time, by its value; odd fields that come after
+// "99:59" by character code stay behind it.
+struct TimeKey {
+    std::string_view text;
+    int longSeconds;
+    auto operator<=>(const TimeKey&) const = default;
+};
+
 // Score and time as the ranking sees them. Comparing UTF-8 bytes orders
 // texts by character code, exactly as comparing the characters would.
 std::string_view Score(const std::string& line) { return Characters(line, 0, 2); }
-std::string_view Time(const std::string& line) { return Characters(line, 3, 5); }
+TimeKey Time(const std::string& line) {
+    const int seconds = LongSeconds(line);
+    return seconds < 0 ? TimeKey{Characters(line, 3, 5), -1} : TimeKey{"99:59", seconds};
+}
 
 }  // namespace
 

@@ -325,6 +325,8 @@ TEST_F(Game, NameLineBreaksBecomeSpacesAndForeignCharactersQuestionMarks) {
     EXPECT_EQ(game.Records[0], "25 00:01 2003-01-15 Åsa Öberg Łódź €");
     const std::string& file = host.files[RecordPath];
     EXPECT_EQ(file.substr(0, file.find("\r\n") + 2), "25 00:01 2003-01-15 \xC5sa \xD6" "berg ?\xF3" "d? \x80\r\n");
+    // The report shows the line as the file holds it.
+    EXPECT_EQ(host.shown.at(0).substr(0, host.shown[0].find("\r\n")), "25 00:01 2003-01-15 Åsa Öberg ?ód? €");
 }
 
 TEST_F(Game, UnreadableRecordFileIsLeftAloneWithAMessage) {
@@ -347,6 +349,8 @@ TEST_F(Game, FailedSaveShowsAMessageAndStillTheReport) {
     ASSERT_EQ(host.warnings.size(), 1u);
     EXPECT_NE(host.warnings[0].find("disken är full"), std::string::npos);
     EXPECT_NE(host.warnings[0].find(RecordPath), std::string::npos);
+    EXPECT_NE(host.warnings[0].find("Ingen fil har skapats"), std::string::npos);  // there was none
+    EXPECT_EQ(host.warnings[0].find("orörd"), std::string::npos);
     EXPECT_EQ(host.shown.size(), 1u);
 }
 
@@ -363,6 +367,7 @@ TEST_F(Game, LockNotHadLeavesTheFileAndStillShowsTheTable) {
     EXPECT_EQ(host.files[RecordPath], "10 00:10 2001-01-01 A\r\n");
     EXPECT_EQ(host.events, (std::vector<std::string>{"prompt", "lock", "read", "warning", "report"}));
     EXPECT_NE(host.warnings.at(0).find("ett annat spel sparar just nu"), std::string::npos);
+    EXPECT_NE(host.warnings.at(0).find("Filen är orörd"), std::string::npos);
     EXPECT_EQ(host.shown.at(0).substr(0, 46), "25 00:05 2003-01-15 B\r\n10 00:10 2001-01-01 A\r\n");
 }
 

@@ -1,147 +1,129 @@
+#include "disk_fixture.h"
 #include "host/file_io.h"
 #include "host/qt_host.h"
+#include "host/report_box.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-#include <fstream>
+#include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
-#include <sys/resource.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// The real disk, through the Qt binding.
-struct Files : ::testing::Test {
-    QTemporaryDir dir;
-    std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
-    static void Put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
+// The report's label, the one that shows the table.
+QLabel* TableLabel(const QDialog& box) {
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text().contains("2003-01-15")) return label;
+    return nullptr;
+}
+
+// Which character cells of a row of the report hold ink, as the screen
+// shows it: the fixed-width font puts character k of a row laid out left to
+// right in cell k.
+std::string Cells(QLabel& label, int row, int cells) {
+    const QImage shot = label.grab(label.contentsRect()).toImage();
+    const QFontMetricsF metrics(label.font());
+    const double width = metrics.horizontalAdvance('0'), height = metrics.lineSpacing();
+    std::string marks;
+    for (int k = 0; k < cells; ++k) {
+        bool ink = false;
+        for (int x = int((k + 0.25) * width); x < int((k + 0.75) * width); ++x)
+            for (int y = int(row * height) + 1; y < int((row + 1) * height) - 1; ++y)
+                ink = ink || qGray(shot.pixel(x, y)) < 128;
+        marks += ink ? '#' : '.';
     }
+    return marks;
+}
+
+// Ten lines, one row each, laid out left to right with the score first,
+// whatever script a name is written in; a long line ends in "…".
+TEST(ReportBox, EveryLineIsOneRowLeftToRightScoreFirst) {
+    const std::string text = "25 00:10 2003-01-15 שלום עליכם\r\n24 00:20 2003-01-15 " + std::string(5000, 'x') +
+                             "\r\n23 00:30 2003-01-15 مرحبا\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const auto box = MakeReportBox(text, nullptr);
+    box->show();
+    QLabel* label = TableLabel(*box);
+    ASSERT_NE(label, nullptr);
+    const QFontMetrics metrics(label->font());
+    EXPECT_LT(label->height(), 11 * metrics.lineSpacing()) << "a line took more than one row";
+    EXPECT_LT(box->width(), metrics.horizontalAdvance(QString(100, '0')));
+    EXPECT_TRUE(label->text().split('\n').value(1).endsWith(QChar(0x2026)));
+    // The score, a space, the time: in that order from the left. (Further
+    // on, glyphs from a fallback font may drift off the cells.)
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(Cells(*label, row, 8), "##.#####") << row;
+}
+
+// Sets environment variables for one test and puts them back after it.
+class Environment {
+public:
+    void Set(const char* name, const std::string* value) {
+        if (!saved.count(name)) saved[name] = std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved) Set(name.c_str(), value ? &*value : nullptr);
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved;
 };
 
-TEST_F(Files, WriteReplacesTheFileAndReadsBackWithABound) {
-    const std::string path = Path("Record.dat");
-    Put(path, "old\r\n");
-    ASSERT_TRUE(WriteFileAtomically(path, "new\r\n").ok());
-    const FileContents back = ReadFileBytes(path, 3);
-    EXPECT_TRUE(back.ok());
-    EXPECT_EQ(back.bytes, "new");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Record.dat"});
-    EXPECT_EQ(ReadFileBytes(Path("none"), 10).status, FileResult::Status::Missing);
-}
-
-TEST_F(Files, FailuresAreReportedInSwedishAndLeaveTheOldFile) {
-    const std::string path = Path("Record.dat");
-    Put(path, "kept\r\n");
-    Put(Path("plain"), "");
-    const FileResult underFile = WriteFileAtomically(Path("plain") + "/Record.dat", "x");
-    EXPECT_EQ(underFile.status, FileResult::Status::Failed);
-    EXPECT_EQ(underFile.reason, "en del av sökvägen är inte en mapp");
-
-    const std::string gone = Path("gone") + "/Record.dat";
-    EXPECT_EQ(WriteFileAtomically(gone, "x").reason, "filen eller mappen finns inte");
-    FileResult lock;
-    EXPECT_EQ(LockFolderOf(gone, std::chrono::milliseconds(0), lock), -1);
-    EXPECT_EQ(lock.reason, "filen eller mappen finns inte");
-
-    QDir(dir.path()).mkdir("folder");
-    const FileContents folder = ReadFileBytes(Path("folder"), 10);
-    EXPECT_EQ(folder.status, FileResult::Status::Failed);
-    EXPECT_EQ(folder.reason, "det är en mapp och inte en fil");
-    EXPECT_FALSE(WriteFileAtomically(Path("folder"), "x").ok());
-
-    EXPECT_EQ(ReadFileBytes(path, 100).bytes, "kept\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);  // no temporary left behind
-}
-
-TEST_F(Files, FailureMidWriteLeavesTheOldFileWhole) {
-    // A real short write: the file size limit stops the temporary file at
-    // 16 bytes, as a full disk would.
-    const std::string path = Path("Record.dat");
-    Put(path, "old table\r\n");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const rlimit tiny{16, saved.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const FileResult result = WriteFileAtomically(path, std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, SIG_DFL);
-    EXPECT_EQ(result.reason, "filen blir för stor");
-    EXPECT_EQ(ReadFileBytes(path, 100).bytes, "old table\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Record.dat"});
-}
-
-TEST_F(Files, BrokenLinkReadsAsNoFileAndIsReplacedByTheTable) {
-    const std::string path = Path("Record.dat");
-    ASSERT_TRUE(QFile::link(dir.path() + "/nowhere/Record.dat", QString::fromStdString(path)));
-    EXPECT_EQ(ReadFileBytes(path, 100).status, FileResult::Status::Missing);
-    EXPECT_TRUE(WriteFileAtomically(path, "new\r\n").ok());
-    EXPECT_FALSE(QFileInfo(QString::fromStdString(path)).isSymLink());
-    EXPECT_EQ(ReadFileBytes(path, 100).bytes, "new\r\n");
-}
-
-// Whole copies of the game, as separate processes, on one record file.
-struct Copies : Files {
-    std::string Table() const { return ReadFileBytes(Path("Record.dat"), 1 << 24).bytes; }
-    static QByteArray Finish(QProcess& copy) {
-        EXPECT_TRUE(copy.waitForFinished(30000));
-        EXPECT_EQ(copy.exitCode(), 0);
-        return copy.readAllStandardOutput();
-    }
+// Where the host keeps the records, for a program in a given folder.
+struct RecordFolder : Files {
+    QWidget window;
+    QTimer timer;
+    Environment environment;
+    std::string Where(const std::string& programFolder) { return QtHost(window, timer, programFolder).AppPath(); }
+    static std::string App() { return QCoreApplication::applicationName().toStdString(); }
 };
 
-TEST_F(Copies, GamesEndingAtTheSameTimeBothLandInTheTable) {
-    QProcess typing, saving;
-    typing.start(RECORD_GAME, {dir.path(), "Ett", "1500"});  // still typing when the other saves
-    saving.start(RECORD_GAME, {dir.path(), "Två", "0"});
-    Finish(saving);
-    Finish(typing);
-    const std::string table = Table();
-    EXPECT_NE(table.find(" Ett\r\n"), std::string::npos) << table;
-    EXPECT_NE(table.find(" Tv\xe5\r\n"), std::string::npos) << table;
-    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 10);
+// An installed copy keeps its table in the player's data folder whoever
+// runs it, root too; a portable copy and the build tree keep it beside the
+// program, as long as they can write there. Folder names are bytes.
+TEST_F(RecordFolder, InstalledCopiesUseTheDataFolderPortableOnesTheirOwn) {
+    const std::string home = Path("home"), bytes = Path("Spel\xe5ret");
+    environment.Set("HOME", &home);
+    environment.Set("XDG_DATA_HOME", nullptr);
+    const std::string data = home + "/.local/share/" + App() + "/";
+    ASSERT_TRUE(QDir(dir.path()).mkpath("prefix/bin") && QDir(dir.path()).mkpath("prefix/share/applications"));
+    Put(Path("prefix/share/applications/se.landskap.Landskap.desktop"), "[Desktop Entry]\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("portable"));
+    ASSERT_EQ(::mkdir(bytes.c_str(), 0755), 0);
+    const struct { std::string program, records; } cases[] = {
+        {"/usr/bin", data}, {"/usr/games", data}, {"/usr/local/bin", data}, {"/usr/local/games", data},
+        {Path("prefix/bin"), data},                          // the menu entry installed beside it
+        {Path("portable"), Path("portable") + "/"},
+        {bytes, bytes + "/"},
+        {ProgramFolder(), ProgramFolder() + "/"},            // the build tree
+        {Path("gone"), data}};                               // nowhere to write
+    for (const auto& c : cases) EXPECT_EQ(Where(c.program), c.records) << c.program;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home))) << "made before a table is saved";
 }
 
-TEST_F(Copies, LockHeldTooLongGivesAMessageAndStillTheReport) {
-    Put(Path("Record.dat"), "01 09:00 2001-01-01 Gammal\r\n");
-    QProcess holder, late;
-    holder.start(RECORD_GAME, {dir.path(), "--hold"});
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
-    late.start(RECORD_GAME, {dir.path(), "Sen", "0"});
-    const QString shown = QString::fromUtf8(Finish(late));
-    EXPECT_TRUE(shown.contains("ett annat spel sparar sin topplista just nu")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(" Sen\r\n01 09:00 2001-01-01 Gammal")) << shown.toStdString();
-    EXPECT_EQ(Table(), "01 09:00 2001-01-01 Gammal\r\n");
-    holder.closeWriteChannel();
-    Finish(holder);
-}
-
-TEST_F(Copies, HugeFileWithoutLineBreaksIsReadOnlyAsFarAsNeeded) {
-    QFile huge(dir.path() + "/Record.dat");
-    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(huge.resize(200 << 20));  // 200 MB of NUL bytes, no line end
-    huge.close();
-    QProcess copy;
-    copy.start(RECORD_GAME, {dir.path(), "Stor", "0"});
-    Finish(copy);
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    EXPECT_LT(usage.ru_maxrss, 150 * 1024);  // kilobytes: far below the file's size
-    const std::string table = Table();
-    EXPECT_EQ(table.substr(0, 3), "25 ");
-    EXPECT_LT(table.size(), 5u << 20);
+// Without HOME the home folder comes from the user database, so a message
+// names a real path and not "//.local/share/…".
+TEST_F(RecordFolder, WithoutHomeTheDataFolderIsInTheUsersOwnHome) {
+    environment.Set("HOME", nullptr);
+    environment.Set("XDG_DATA_HOME", nullptr);
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(Where(Path("gone")), std::string(user->pw_dir) + "/.local/share/" + App() + "/");
+    const std::string data = Path("data") + "/";
+    environment.Set("XDG_DATA_HOME", &data);
+    EXPECT_EQ(Where(Path("gone")), Path("data") + "/" + App() + "/");
 }
 
 // While another copy saves, the game end waits from the event loop: timers
@@ -149,12 +131,11 @@ TEST_F(Copies, HugeFileWithoutLineBreaksIsReadOnlyAsFarAsNeeded) {
 TEST_F(Files, WaitingForTheLockKeepsTheEventLoopRunning) {
     const std::string path = Path("Record.dat");
     FileResult held;
-    bool busy = false;
-    int other = TryLockFolderOf(path, held, busy);
+    int other = TryLockRecordsFolder(path, held);
     ASSERT_GE(other, 0);
     QWidget window;
     QTimer timer;
-    QtHost host(window, timer);
+    QtHost host(window, timer, dir.path().toStdString());
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {

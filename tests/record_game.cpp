@@ -3,7 +3,8 @@
 //
 //   record_game FOLDER NAME DELAY_MS   plays a perfect game in one second, types NAME
 //                                      DELAY_MS after the prompt opens, prints the
-//                                      warnings and the report
+//                                      warnings and the report; FOLDER "-" keeps the
+//                                      records where the game itself would
 //   record_game FOLDER --hold          holds the record lock, as a copy in the
 //                                      middle of saving would, until its standard
 //                                      input closes
@@ -27,7 +28,7 @@ struct ScriptedHost : QtHost {
     std::string folder, name;
     int delay, draws = 0;
 
-    std::string AppPath() override { return folder; }
+    std::string AppPath() override { return folder == "-" ? QtHost::AppPath() : folder; }
     float Rnd() override { return float(draws++ % 25) / 25.0f; }
     void InputBox(const std::string&, const std::string&, std::function<void(std::string)> answered) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
@@ -50,7 +51,7 @@ struct ScriptedHost : QtHost {
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[2]) == "--hold") {
         FileResult result;
-        const int lock = LockFolderOf(std::string(argv[1]) + "/Record.dat", std::chrono::seconds(3), result);
+        const int lock = TryLockRecordsFolder(std::string(argv[1]) + "/Record.dat", result);
         std::printf("locked\n");
         std::fflush(stdout);
         while (std::getchar() != EOF) {}
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     if (argc != 4) return 2;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Landskap");
     QWidget window;
     QTimer timer;
     ScriptedHost host(window, timer, argv[1], argv[2], std::atoi(argv[3]));

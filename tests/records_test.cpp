@@ -36,9 +36,18 @@ TEST(Ranking, TiesKeepTheOrderThePassesLeave) {
 TEST(Ranking, OddLinesRankByCharacterCode) {
     EXPECT_EQ(Sorted({"", "00 00:01 x", "ab", "9", "25 59:59 y", "1"}),
               (std::vector<std::string>{"ab", "9", "25 59:59 y", "1", "00 00:01 x", ""}));
-    // Five characters from position 4: "100:0" sorts between "09:59" and "10:00".
+}
+
+// Five characters of "100:00" would rank it between "09:59" and "10:00".
+// Whole times from 100 minutes on rank after "99:59" by their value, and
+// before the odd time fields that rank after "99:59" by character code.
+TEST(Ranking, TimesFromHundredMinutesRankAfterShorterOnesByValue) {
     EXPECT_EQ(Sorted({"10 59:59 a", "10 10:00 b", "10 100:00 c", "10 09:59 d"}),
-              (std::vector<std::string>{"10 09:59 d", "10 100:00 c", "10 10:00 b", "10 59:59 a"}));
+              (std::vector<std::string>{"10 09:59 d", "10 10:00 b", "10 59:59 a", "10 100:00 c"}));
+    EXPECT_EQ(Sorted({"10 9:00 odd", "10 546:07 a", "10 99:59 b", "10 101:00 c", "10 100:59 d",
+                      "11 546:07 e", "10 100:0", "10 100:00"}),
+              (std::vector<std::string>{"11 546:07 e", "10 100:0", "10 99:59 b", "10 100:00",
+                                        "10 100:59 d", "10 101:00 c", "10 546:07 a", "10 9:00 odd"}));
 }
 
 TEST(Ranking, ComparesCharactersNotBytes) {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,22 @@ std::u32string Characters(const std::string& utf8, std::size_t first, std::size_
         i += extra + 1;
     }
     return first >= text.size() ? std::u32string() : text.substr(first, count);
+}
+
+// The time as the table is ranked by: its first five characters, except a
+// whole time from 100 minutes on, which ranks right after "99:59" by value.
+std::pair<std::u32string, int> TimeRank(const std::string& line) {
+    std::u32string time = Characters(line, 3, 7);
+    if (time.size() == 7 && time[6] == U' ') time.pop_back();
+    const std::u32string pattern = U"100:00";  // each character: the lowest allowed
+    const std::u32string highest = U"999:59";
+    bool whole = time.size() == pattern.size();
+    for (std::size_t k = 0; whole && k < time.size(); ++k) whole = time[k] >= pattern[k] && time[k] <= highest[k];
+    if (!whole) return {Characters(line, 3, 5), -1};
+    int minutes = 0, seconds = 0;
+    for (int k = 0; k < 3; ++k) minutes = minutes * 10 + int(time[k] - U'0');
+    for (int k = 4; k < 6; ++k) seconds = seconds * 10 + int(time[k] - U'0');
+    return {U"99:59", minutes * 60 + seconds};
 }
 
 // Raw lines as the reader splits them, before any decoding.
@@ -69,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 11; ++i)
         for (int j = i + 1; j < 11; ++j) {
             const auto a = Characters(table[i], 0, 2), b = Characters(table[j], 0, 2);
-            Check(a > b || (a == b && Characters(table[i], 3, 5) <= Characters(table[j], 3, 5)));
+            Check(a > b || (a == b && TimeRank(table[i]) <= TimeRank(table[j])));
         }
     // Nothing lost or made up.
     std::array<std::string, 11> after = table;

@@ -1,0 +1,20 @@
+#!/bin/sh
+# make clean removes every build but keeps the table `make run` plays on in
+# BUILD/app/Record.dat.    make_clean_test.sh SOURCE_FOLDER
+set -eu
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+build=$work/build
+table='25 00:01 2003-01-15 Utvecklare\r\n'
+
+mkdir -p "$build/app" "$build/tests" "$build-asan" "$build-fuzz" "$build-bench"
+printf "$table" > "$build/app/Record.dat"
+touch "$build/app/landskap" "$build/CMakeCache.txt" "$build/tests/core_tests" "$build-asan/CMakeCache.txt"
+make -s -C "$1" clean BUILD="$build"
+if ! printf "$table" | cmp -s - "$build/app/Record.dat"; then echo "make clean lost the table"; exit 1; fi
+left=$(cd "$work" && find . | sort | tr '\n' ' ')
+if [ "$left" != ". ./build ./build/app ./build/app/Record.dat " ]; then echo "left behind: $left"; exit 1; fi
+
+rm "$build/app/Record.dat"
+make -s -C "$1" clean BUILD="$build"
+if [ -e "$build" ]; then echo "make clean left $build without a table in it"; exit 1; fi
