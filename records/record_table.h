@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/host_services.h"
+#include "game/host_services.h"
 
 #include <cstdint>
 #include <span>
