@@ -57,9 +57,20 @@ var LandskapPage = (function () {
     board.focus({ preventScroll: true });
   }
 
+  // Answered as the player answers: a button or Enter submits, Escape
+  // cancels. (The dialog's own close event waits for a frame, and a tab out
+  // of sight paints none.)
+  // The dialog is closed first: the answer may open the next one at once.
   function wireDialogs() {
-    for (const dialog of document.querySelectorAll('dialog'))
-      dialog.addEventListener('close', () => Module.DialogClosed(dialog.id, dialog.returnValue));
+    for (const dialog of document.querySelectorAll('dialog')) {
+      const answer = (event, value) => {
+        event.preventDefault();
+        dialog.close(value);
+        Module.DialogClosed(dialog.id, value);
+      };
+      dialog.addEventListener('submit', (event) => answer(event, event.submitter ? event.submitter.value : 'ok'));
+      dialog.addEventListener('cancel', (event) => answer(event, 'cancel'));
+    }
   }
 
   function wireLinks() {
@@ -165,9 +176,16 @@ var LandskapPage = (function () {
       dialog.returnValue = '';
       dialog.showModal();
     },
-    // After the next frame, so the event that asked for it is on screen first.
+    // After the next frame, so the event that asked for it is on screen
+    // first. A tab out of sight paints no frames: there a moment will do.
     defer() {
-      requestAnimationFrame(() => setTimeout(() => Module.RunDeferred(), 0));
+      let ran = false;
+      const run = () => {
+        if (!ran) Module.RunDeferred();
+        ran = true;
+      };
+      requestAnimationFrame(() => setTimeout(run, 0));
+      setTimeout(run, 100);
     },
     clock(on) {
       if (on && !clock) clock = setInterval(() => Module.Tick(), 1000);

@@ -33,13 +33,19 @@ export function dealInCatalogueOrder() {
   Math.random = () => (k++ % 25) / 25;
 }
 
+// Every address any page of the tests asked for.
+export const requested = [];
+
 // Opens the game and waits for its board.
-export async function openGame(browser, url, { dpr = 1, width = 800, height = 600, inOrder = true } = {}) {
+export async function openGame(browser, url, { dpr = 1, width = 800, height = 600, inOrder = true, clear = true } = {}) {
   const page = await browser.newPage();
+  page.on('request', (request) => requested.push(request.url()));
+  page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
   await page.setViewport({ width, height, deviceScaleFactor: dpr });
   if (inOrder) await page.evaluateOnNewDocument(dealInCatalogueOrder);
   await page.goto(url);
   await page.waitForSelector('#Links.ready');
+  if (clear) await page.evaluate(() => localStorage.clear());
   return page;
 }
 
