@@ -3,6 +3,7 @@
 #include "board_art.h"
 
 #include <algorithm>
+#include <array>
 
 using emscripten::val;
 
@@ -45,18 +46,20 @@ void BoardCanvas::Put(const Area& area) {
     const int width = std::min(area.x + area.width, screen.width) - x0;
     const int height = std::min(area.y + area.height, screen.height) - y0;
     if (width <= 0 || height <= 0 || n <= 0) return;
-    const std::size_t stride = std::size_t(width * n) * 4;
+    std::array<std::uint32_t, 256> colours{};  // RGBA bytes in memory order
+    for (std::size_t i = 0; i < screen.palette.size(); ++i) {
+        const std::uint32_t c = screen.palette[i];
+        colours[i] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    }
+    const std::size_t stride = std::size_t(width * n);
     rgba.resize(stride * std::size_t(height * n));
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* line = rgba.data() + stride * std::size_t(y * n);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t c = screen.Colour(x0 + x, y0 + y);
-            const std::uint8_t pixel[4] = {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255};
-            for (int i = 0; i < n; ++i) std::copy(pixel, pixel + 4, line + (x * n + i) * 4);
-        }
+        std::uint32_t* line = rgba.data() + stride * std::size_t(y * n);
+        const std::uint8_t* from = screen.Row(y0 + y) + x0;
+        for (int x = 0; x < width; ++x) std::fill_n(line + x * n, n, colours[from[x]]);
         for (int i = 1; i < n; ++i) std::copy(line, line + stride, line + stride * std::size_t(i));
     }
-    const val bytes = val::global("Uint8ClampedArray").new_(val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
-    const val image = val::global("ImageData").new_(bytes, width * n, height * n);
-    context.call<void>("putImageData", image, x0 * n, y0 * n);
+    const val memory = val(emscripten::typed_memory_view(rgba.size() * 4, reinterpret_cast<std::uint8_t*>(rgba.data())));
+    const val bytes = val::global("Uint8ClampedArray").new_(memory);
+    context.call<void>("putImageData", val::global("ImageData").new_(bytes, width * n, height * n), x0 * n, y0 * n);
 }

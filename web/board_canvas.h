@@ -32,5 +32,5 @@ private:
     Pixels screen;
     int ratio = 0;
     std::vector<Area> changed;
-    std::vector<std::uint8_t> rgba;  // reused between puts
+    std::vector<std::uint32_t> rgba;  // reused between puts
 };
