@@ -11,6 +11,15 @@ PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev libg
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
 
+# The web host: Debian's emscripten (its minifier needs node-acorn), and
+# chromium for its tests; npm and node only where the machine has none.
+WEB_PACKAGES = emscripten node-acorn chromium $(if $(shell command -v node),,nodejs) \
+               $(if $(shell command -v npm),,npm)
+WEB_BUILD = $(BUILD)-web
+WEB_PORT ?= 8000
+# The browser tests' server port; 0 lets the system choose a free one.
+WEB_TEST_PORT ?= 0
+
 # What only the benchmarks need: make bench, bench-startup, bench-idle, bench-latency.
 BENCH_PACKAGES = libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev xvfb xdotool
 IDLE_SECONDS ?= 60
@@ -22,7 +31,7 @@ SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-o
 FUZZ_SECONDS ?= 5
 
 .PHONY: run test build deps sanitize fuzz arms-sheet install package clean
-.PHONY: bench bench-build bench-startup bench-idle bench-latency
+.PHONY: bench bench-build bench-startup bench-idle bench-latency web web-run web-test bench-web
 
 run: build
 	$(BUILD)/app/landskap
@@ -33,9 +42,11 @@ WERROR ?= OFF
 test sanitize fuzz: WERROR = ON
 CONFIGURE = -DLANDSKAP_WERROR=$(WERROR)
 
-# Each stage prints its own summary: the sanitizer suite, the fuzzer, and
-# last the plain suite, so its summary closes the output.
-test: build sanitize fuzz
+# Each stage prints its own summary: the sanitizer suite, the fuzzer, the
+# web host in the browser, and last the plain suite, so its summary closes
+# the output.
+test: NEEDED = $(PACKAGES) $(WEB_PACKAGES)
+test: build sanitize fuzz web-test
 	cd $(BUILD) && ctest --output-on-failure
 
 build: deps
@@ -61,6 +72,33 @@ fuzz: deps
 	    grep -E '^#[0-9]+.*DONE|^Done' $(BUILD)-fuzz/fuzz.log | tail -n 2; \
 	    echo "Fuzzer: no failure in $(FUZZ_SECONDS) s (progress in $(BUILD)-fuzz/fuzz.log)"; \
 	else tail -n 40 $(BUILD)-fuzz/fuzz.log; echo "Fuzzer: FAILED (see above and $(BUILD)-fuzz/fuzz.log)"; exit 1; fi
+
+# The web host: $(WEB_BUILD)/site is the whole site, for any static server.
+web web-run web-test bench-web: NEEDED = $(PACKAGES) $(WEB_PACKAGES)
+web: deps
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release $(CONFIGURE)
+	cmake --build $(WEB_BUILD) -j$(JOBS)
+
+web-run: web
+	node web/serve.mjs $(WEB_BUILD)/site $(WEB_PORT)
+
+# puppeteer-core, as package-lock.json pins it.
+node_modules/.package-lock.json: package-lock.json | deps
+	npm ci --no-audit --no-fund
+
+# The browser tests, in headless chromium; their log is $(WEB_BUILD)/web-test.log.
+web-test: web node_modules/.package-lock.json
+	@if SITE=$(CURDIR)/$(WEB_BUILD)/site WEB_TEST_PORT=$(WEB_TEST_PORT) \
+	    node --test --test-reporter=spec tests/web/web.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; then ok=1; else ok=0; fi; \
+	cat $(WEB_BUILD)/web-test.log; \
+	pass=$$(sed -n 's/^ℹ pass \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
+	fail=$$(sed -n 's/^ℹ fail \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
+	echo "Browser tests: $${pass:-0} passed, $${fail:-0} failed"; \
+	[ $$ok = 1 ] && [ "$${pass:-0}" -gt 0 ]
+
+# The web host's first paint, size and answer times in headless chromium.
+bench-web: web node_modules/.package-lock.json
+	node bench/web.mjs $(WEB_BUILD)/site
 
 # The program, its menu entry, icon and AppStream data under PREFIX.
 install: build
@@ -111,7 +149,7 @@ deps:
 # Every build goes, but not the table `make run` plays on: $(BUILD)/app/Record.dat
 # (a file or a link) stays where it is.
 clean:
-	rm -rf "$(BUILD)-asan" "$(BUILD)-fuzz" "$(BUILD)-bench"
+	rm -rf "$(BUILD)-asan" "$(BUILD)-fuzz" "$(BUILD)-bench" "$(WEB_BUILD)" node_modules
 	if [ -e "$(BUILD)/app/Record.dat" ] || [ -L "$(BUILD)/app/Record.dat" ]; then \
 	    find "$(BUILD)" -mindepth 1 ! -path "$(BUILD)/app" ! -path "$(BUILD)/app/Record.dat" -delete; \
 	else rm -rf "$(BUILD)"; fi

@@ -1,5 +1,7 @@
 #include "bitmap_font.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -174,36 +176,36 @@ std::vector<Entry> ReadStrips() {
     return table;
 }
 
-const Entry* Find(char16_t c) {
+const Entry* Find(char32_t c) {
     static const std::vector<Entry> table = ReadStrips();
     const auto it = std::lower_bound(table.begin(), table.end(), c,
-                                     [](const Entry& e, char16_t key) { return e.c < key; });
+                                     [](const Entry& e, char32_t key) { return e.c < key; });
     return it != table.end() && it->c == c ? &*it : nullptr;
 }
 
 constexpr Glyph Missing = {0, 0, 0, 0x7e, 0x7e, 0x7e, 0x7e, 0x7e, 0x7e, 0x7e, 0};
 
-void DrawGlyph(QImage& image, int left, int top, const Glyph& glyph, uint colour) {
+void DrawGlyph(Pixels& image, int left, int top, const Glyph& glyph, std::uint8_t colour) {
     for (int y = 0; y < CellHeight; ++y) {
-        if (top + y < 0 || top + y >= image.height() || glyph[y] == 0) continue;
+        if (top + y < 0 || top + y >= image.height || glyph[y] == 0) continue;
         for (int x = 0; x < CellWidth; ++x) {
             const int column = left + x;
-            if ((glyph[y] >> x & 1) != 0 && column >= 0 && column < image.width()) image.setPixel(column, top + y, colour);
+            if ((glyph[y] >> x & 1) != 0 && column >= 0 && column < image.width) image.At(column, top + y) = colour;
         }
     }
 }
 
 }  // namespace
 
-void DrawText(QImage& image, int x, int capTop, QStringView text, uint colour) {
-    for (const QChar ch : text) {
-        const Entry* entry = Find(ch.unicode());
+void DrawText(Pixels& image, int x, int capTop, std::string_view text, std::uint8_t colour) {
+    ForEachCharacter(text, [&](char32_t c) {
+        const Entry* entry = Find(c);
         DrawGlyph(image, x, capTop - CapTop, entry ? entry->glyph : Missing, colour);
         x += CellWidth;
-    }
+    });
 }
 
-bool HasGlyph(char16_t c) {
+bool HasGlyph(char32_t c) {
     return Find(c) != nullptr;
 }
 

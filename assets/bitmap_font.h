@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QImage>
-#include <QStringView>
+#include "pixels.h"
+
+#include <cstdint>
+#include <string_view>
 
 // Landskap's own bold fixed-width pixel font, used for the instructions, the
 // tile numbers and the name labels. Every character sits in a cell 8 pixels
@@ -20,13 +22,12 @@ inline constexpr int CellWidth = 8;
 inline constexpr int CellHeight = 11;
 inline constexpr int CapTop = 3;  // cell row of a capital's top
 
-// Draws text in one colour, cell after cell from left edge x, with the tops of
-// its capitals at row capTop of the image. Pixels outside the image are
-// skipped. A character without a glyph shows as a solid block, so a missing
-// letter is seen at once. The colour is as QImage::setPixel takes it: an
-// index into the colour table of an indexed image, else a QRgb.
-void DrawText(QImage& image, int x, int capTop, QStringView text, uint colour);
+// Draws UTF-8 text in one palette colour, cell after cell from left edge x,
+// with the tops of its capitals at row capTop of the picture. Pixels outside
+// the picture are skipped. A character without a glyph shows as a solid
+// block, so a missing letter is seen at once.
+void DrawText(Pixels& image, int x, int capTop, std::string_view text, std::uint8_t colour);
 
-bool HasGlyph(char16_t c);
+bool HasGlyph(char32_t c);
 
 }  // namespace BitmapFont

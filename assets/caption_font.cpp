@@ -1,6 +1,7 @@
 #include "caption_font.h"
 
-#include <QPainter>
+#include "utf8.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -54,12 +55,12 @@ constexpr Glyph Glyphs[] = {
 
 constexpr Glyph Missing = {0, {"####", "####", "####", "####", "####", "####", "####", "####"}};
 
-const Glyph* Find(char16_t c) {
+const Glyph* Find(char32_t c) {
     const auto it = std::find_if(std::begin(Glyphs), std::end(Glyphs), [c](const Glyph& g) { return g.c == c; });
     return it != std::end(Glyphs) ? it : nullptr;
 }
 
-const Glyph& GlyphFor(char16_t c) {
+const Glyph& GlyphFor(char32_t c) {
     const Glyph* glyph = Find(c);
     return glyph ? *glyph : Missing;
 }
@@ -72,35 +73,35 @@ int Advance(const Glyph& glyph) {
 
 }  // namespace
 
-int Width(QStringView text) {
+int Width(std::string_view text) {
     int width = 0;
-    for (const QChar ch : text) width += Advance(GlyphFor(ch.unicode()));
+    ForEachCharacter(text, [&](char32_t c) { width += Advance(GlyphFor(c)); });
     return width;
 }
 
-std::vector<QRect> Ink(QStringView text) {
-    std::vector<QRect> runs;
+std::vector<Run> Ink(std::string_view text) {
+    std::vector<Run> runs;
     int left = 0;
-    for (const QChar ch : text) {
-        const Glyph& glyph = GlyphFor(ch.unicode());
+    ForEachCharacter(text, [&](char32_t c) {
+        const Glyph& glyph = GlyphFor(c);
         for (int y = 0; y < GlyphRows; ++y) {
             const std::string_view row = glyph.rows[y];
             for (std::size_t x = 0; x < row.size();) {
                 const std::size_t end = std::min(row.find_first_not_of('#', x), row.size());
-                if (end > x) runs.emplace_back(left + int(x), TopRow + y, int(end - x), 1);
+                if (end > x) runs.push_back({left + int(x), TopRow + y, int(end - x)});
                 x = std::max(end, x + 1);
             }
         }
         left += Advance(glyph);
-    }
+    });
     return runs;
 }
 
-void Draw(QPainter& painter, QPoint at, QStringView text, const QColor& colour) {
-    for (const QRect& run : Ink(text)) painter.fillRect(run.translated(at), colour);
+void Draw(Pixels& image, int x, int y, std::string_view text, std::uint8_t colour) {
+    for (const Run& run : Ink(text)) image.Fill(x + run.x, y + run.y, run.width, 1, colour);
 }
 
-bool HasGlyph(char16_t c) {
+bool HasGlyph(char32_t c) {
     return Find(c) != nullptr;
 }
 

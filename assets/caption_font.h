@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QRect>
-#include <QStringView>
-#include <vector>
+#include "pixels.h"
 
-class QPainter;
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 // The small proportional pixel font of the window's captions and buttons,
 // in the voice of the pixel art around them. Needing no system font, the
@@ -19,18 +18,24 @@ namespace CaptionFont {
 
 inline constexpr int LineHeight = 13;
 
-// Width of the text in pixels, the last glyph's blank column included.
-int Width(QStringView text);
+// A horizontal run of ink, one pixel high.
+struct Run {
+    int x, y, width;
+    bool operator==(const Run&) const = default;
+};
 
-// The text's ink as horizontal runs one pixel high, with the line's top-left
-// corner at (0, 0). A character without a glyph shows as a solid block, so a
-// missing letter is seen at once.
-std::vector<QRect> Ink(QStringView text);
+// Width of the UTF-8 text in pixels, the last glyph's blank column included.
+int Width(std::string_view text);
 
-// Draws the text's ink with its line's top-left corner at `at`, without
-// smoothing: each run covers whole pixels.
-void Draw(QPainter& painter, QPoint at, QStringView text, const QColor& colour);
+// The text's ink as runs, with the line's top-left corner at (0, 0). A
+// character without a glyph shows as a solid block, so a missing letter is
+// seen at once.
+std::vector<Run> Ink(std::string_view text);
 
-bool HasGlyph(char16_t c);
+// Draws the text's ink in one palette colour with its line's top-left corner
+// at (x, y); what lies outside the picture is skipped.
+void Draw(Pixels& image, int x, int y, std::string_view text, std::uint8_t colour);
+
+bool HasGlyph(char32_t c);
 
 }  // namespace CaptionFont

@@ -6,7 +6,8 @@
 
 // Every picture the board shows, built once for one device pixel ratio.
 // Sizes are logical pixels; each picture carries its own ratio. The
-// background and the labels are indexed pictures of a few colours.
+// background, the labels and the lamps are the shared pixel art of
+// board_art.h, wrapped as indexed pictures of a few colours.
 struct PictureSet {
     QImage background;                 // Target, 570 x 400
     std::array<QImage, 25> labels;     // Etikett(k), 160 x 18, name k drawn in

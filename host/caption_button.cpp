@@ -1,6 +1,7 @@
 #include "host/caption_button.h"
 
 #include "caption_font.h"
+#include "qt_pixels.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -13,11 +14,11 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     // Centred by its ink: the blank column after the last glyph is not ink.
-    const int ink = CaptionFont::Width(caption) - 1;
+    const int ink = CaptionFont::Width(caption.toStdString()) - 1;
     QPoint at((width() - ink) / 2, (height() - CaptionFont::LineHeight) / 2);
     // The style's sunken look moves the caption with the button face.
     if (option.state & QStyle::State_Sunken)
         at += {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
-    CaptionFont::Draw(painter, at, caption, palette().color(QPalette::ButtonText));
+    DrawCaption(painter, at, caption, palette().color(QPalette::ButtonText));
 }

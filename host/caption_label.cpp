@@ -1,6 +1,7 @@
 #include "host/caption_label.h"
 
 #include "caption_font.h"
+#include "qt_pixels.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -25,9 +26,9 @@ void CaptionLabel::SetText(const QString& t) {
     update();
 }
 
-QSize CaptionLabel::sizeHint() const { return {CaptionFont::Width(text), CaptionFont::LineHeight}; }
+QSize CaptionLabel::sizeHint() const { return {CaptionFont::Width(text.toStdString()), CaptionFont::LineHeight}; }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    CaptionFont::Draw(painter, {0, 0}, text, palette().color(foregroundRole()));
+    DrawCaption(painter, {0, 0}, text, palette().color(foregroundRole()));
 }

@@ -2,6 +2,7 @@
 #include "bitmap_font.h"
 #include "game/provinces.h"
 #include "picture_set.h"
+#include "qt_pixels.h"
 
 #include <QFile>
 #include <QImage>
@@ -49,10 +50,9 @@ QRect InkBox(const QImage& label) {
 }
 
 QImage Glyph(QChar c) {
-    QImage cell(BitmapFont::CellWidth, BitmapFont::CellHeight, QImage::Format_RGB32);
-    cell.fill(White);
-    BitmapFont::DrawText(cell, 0, BitmapFont::CapTop, QStringView(&c, 1), DarkBlue);
-    return cell;
+    Pixels cell(BitmapFont::CellWidth, BitmapFont::CellHeight, {White, DarkBlue});
+    BitmapFont::DrawText(cell, 0, BitmapFont::CapTop, QString(c).toStdString(), 1);
+    return ToImage(cell).convertToFormat(QImage::Format_RGB32);
 }
 
 const QString Capitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZÅÄÖ";

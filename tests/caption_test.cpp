@@ -17,9 +17,11 @@ namespace {
 const char* const Texts[] = {"Tidvisning", "Sluttid", "Info", "Poäng", "Antal rätt", "Start", "Avsluta",
                              "0123456789", "00:00:00", "546:07"};
 
+QRect Rect(const CaptionFont::Run& run) { return {run.x, run.y, run.width, 1}; }
+
 QRect InkBox(const QString& text) {
     QRect box;
-    for (const QRect& run : CaptionFont::Ink(text)) box |= run;
+    for (const CaptionFont::Run& run : CaptionFont::Ink(text.toStdString())) box |= Rect(run);
     return box;
 }
 
@@ -52,7 +54,7 @@ TEST(CaptionFont, LettersAndDigitsShareCapHeightAndBaseline) {
             EXPECT_EQ(box.top(), g.top);
             EXPECT_EQ(box.bottom(), g.bottom);
             EXPECT_EQ(box.left(), 0);
-            EXPECT_EQ(CaptionFont::Width(QString(c)), box.width() + 1);  // one blank column after
+            EXPECT_EQ(CaptionFont::Width(QString(c).toStdString()), box.width() + 1);  // one blank column after
         }
     }
 }
@@ -70,7 +72,7 @@ TEST(CaptionFont, TextsFitTheirPlacesOnTheBoard) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        EXPECT_LE(CaptionFont::Width(QString::fromUtf8(c.text)), c.room);
+        EXPECT_LE(CaptionFont::Width(c.text), c.room);
     }
 }
 
@@ -78,7 +80,7 @@ TEST(CaptionFont, NoTwoCharactersLookAlike) {
     std::map<std::vector<std::array<int, 4>>, QChar> seen;
     for (const QChar c : QString::fromUtf8("0123456789:AIPSTadfgilnorstuvä")) {
         std::vector<std::array<int, 4>> runs;
-        for (const QRect& r : CaptionFont::Ink(QString(c))) runs.push_back({r.x(), r.y(), r.width(), r.height()});
+        for (const CaptionFont::Run& r : CaptionFont::Ink(QString(c).toStdString())) runs.push_back({r.x, r.y, r.width, 1});
         const auto [it, fresh] = seen.emplace(runs, c);
         EXPECT_TRUE(fresh) << QString(c).toStdString() << " looks like " << QString(it->second).toStdString();
     }
@@ -93,7 +95,7 @@ TEST(CaptionLabel, DrawsItsTextInWholePixelsOfItsColour) {
     palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
     label.setPalette(palette);
     label.adjustSize();
-    EXPECT_EQ(label.size(), QSize(CaptionFont::Width(u"00:00:00"), CaptionFont::LineHeight));
+    EXPECT_EQ(label.size(), QSize(CaptionFont::Width("00:00:00"), CaptionFont::LineHeight));
     for (const int n : {1, 2, 3}) {
         SCOPED_TRACE(n);
         QImage shown(label.size() * n, QImage::Format_RGB32);
@@ -102,8 +104,8 @@ TEST(CaptionLabel, DrawsItsTextInWholePixelsOfItsColour) {
         label.render(&shown, {}, {}, QWidget::DrawChildren);
         QImage expected(label.size(), QImage::Format_RGB32);
         expected.fill(Qt::black);
-        for (const QRect& run : CaptionFont::Ink(u"00:00:00"))
-            QPainter(&expected).fillRect(run, QColor(255, 255, 0));
+        for (const CaptionFont::Run& run : CaptionFont::Ink("00:00:00"))
+            QPainter(&expected).fillRect(Rect(run), QColor(255, 255, 0));
         EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
                   expected.scaled(expected.size() * n).convertToFormat(QImage::Format_RGB32));
     }
@@ -120,8 +122,8 @@ TEST(CaptionButton, ShowsItsCaptionCentred) {
     const QRect ink = InkBox("Avsluta");
     const QPoint at((49 - ink.width()) / 2, (25 - CaptionFont::LineHeight) / 2);
     EXPECT_EQ(at, QPoint(8, 6));
-    for (const QRect& run : CaptionFont::Ink(u"Avsluta"))
-        for (int x = run.left(); x <= run.right(); ++x) EXPECT_EQ(shown.pixelColor(at + QPoint(x, run.y())), text);
+    for (const CaptionFont::Run& run : CaptionFont::Ink("Avsluta"))
+        for (int x = run.x; x < run.x + run.width; ++x) EXPECT_EQ(shown.pixelColor(at + QPoint(x, run.y)), text);
     EXPECT_NE(shown.pixelColor(at + QPoint(1, 2)), text);  // between the strokes of the A
 }
 

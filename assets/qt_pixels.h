@@ -1,0 +1,21 @@
+#pragma once
+
+#include "pixels.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+class QPainter;
+
+// The Qt side of the shared drawing code: its pictures as QImages, its
+// caption ink through a QPainter.
+
+// An indexed QImage of the picture's pixels, carrying the device pixel ratio
+// it was enlarged for.
+QImage ToImage(const Pixels& picture, int ratio = 1);
+
+// Draws the caption font's ink of `text` with its line's top-left corner at
+// `at`, without smoothing: each run covers whole pixels.
+void DrawCaption(QPainter& painter, QPoint at, const QString& text, const QColor& colour);

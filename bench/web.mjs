@@ -1,0 +1,126 @@
+// The web host in headless chromium, against an empty page served by the
+// same server: time to the board's first paint, the site's size with gzip,
+// and each click's time from the input event to the next paint.
+//
+//   node bench/web.mjs build-web/site [RUNS]
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { serve } from '../web/serve.mjs';
+import { click, dealInCatalogueOrder, launch } from '../tests/web/browser.mjs';
+
+const site = process.argv[2] || 'build-web/site';
+const runs = Number(process.argv[3] || 10);
+const emptyFolder = fileURLToPath(new URL('web', import.meta.url));
+
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[s.length >> 1] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
+const percentile = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.ceil(p / 100 * s.length) - 1)]; };
+const ms = (x) => `${x.toFixed(1)} ms`;
+
+function siteFiles(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? siteFiles(path) : [path];
+  });
+}
+
+const { server, url } = await serve([site, emptyFolder], 0);
+const browser = await launch();
+
+// The size: every file of the site as the server sends it.
+let raw = 0, zipped = 0;
+for (const file of siteFiles(site)) {
+  const bytes = readFileSync(file);
+  raw += bytes.length;
+  zipped += gzipSync(bytes, { level: 9 }).length;
+}
+console.log(`Site: ${siteFiles(site).length} files, ${(raw / 1024).toFixed(1)} kB, ${(zipped / 1024).toFixed(1)} kB with gzip (limit 300 kB)`);
+
+// First paint: each page in a fresh context, so nothing comes from a cache.
+async function paintTime(path, entry) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  let transferred = 0;
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
+  await page.goto(url + path, { waitUntil: 'load' });
+  const time = await page.waitForFunction((name) => {
+    const paint = performance.getEntriesByName(name)[0];
+    return paint && paint.startTime;
+  }, {}, entry).then((h) => h.jsonValue());
+  await context.close();
+  return { time, transferred };
+}
+const empty = [], board = [];
+let loaded = 0;
+for (let i = 0; i < runs; ++i) {
+  empty.push((await paintTime('empty.html', 'first-paint')).time);
+  const game = await paintTime('', 'first-contentful-paint');
+  board.push(game.time);
+  loaded = game.transferred;
+}
+console.log(`Opening the game transfers ${(loaded / 1024).toFixed(1)} kB (the arms follow once it is on screen)`);
+console.log(`First paint over ${runs} runs, median: empty page ${ms(median(empty))}, board ${ms(median(board))}, ` +
+  `ratio ${(median(board) / median(empty)).toFixed(2)} (limit 1.5)`);
+console.log(`  empty: ${empty.map((t) => t.toFixed(0)).join(' ')}\n  board: ${board.map((t) => t.toFixed(0)).join(' ')}`);
+
+// From the input event to the next paint: the time at which a task queued in
+// the next frame's animation callback runs, after that frame's paint. The
+// Event Timing API lists every event whose answer took 16 ms or more.
+function watchAnswers() {
+  window.answers = [];
+  window.slowEvents = [];
+  for (const type of ['pointerdown', 'click']) {
+    addEventListener(type, (event) => {
+      const target = event.target.closest('[role=button]');
+      if (!target) return;
+      const kind = target.id.replace(/\(.*/, '');
+      if ((type === 'click') !== (kind === 'Start')) return;  // the buttons answer the click
+      requestAnimationFrame(() => setTimeout(() => answers.push({ kind, ms: performance.now() - event.timeStamp })));
+    }, true);
+  }
+  new PerformanceObserver((list) => {
+    for (const e of list.getEntries())
+      if (['pointerdown', 'click'].includes(e.name))
+        slowEvents.push({ duration: e.duration, handlers: e.processingEnd - e.processingStart });
+  }).observe({ type: 'event', durationThreshold: 16, buffered: true });
+}
+const answers = [], slow = [];
+for (const dpr of [1, 2]) {
+  for (let game = 0; game < 3; ++game) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
+    await page.evaluateOnNewDocument(dealInCatalogueOrder);
+    await page.evaluateOnNewDocument(watchAnswers);
+    await page.goto(url);
+    await page.waitForSelector('#Links.ready');
+    await new Promise((done) => setTimeout(done, 500));  // the idle time after opening
+    await click(page, 'Start');
+    for (let tile = 0; tile < 25; ++tile) {
+      await click(page, `Shower(${tile})`);
+      await click(page, `Etikett(${tile})`);
+    }
+    await page.waitForSelector('dialog#prompt[open]');
+    await new Promise((done) => setTimeout(done, 100));
+    for (const a of await page.evaluate(() => answers)) answers.push({ ...a, dpr });
+    slow.push(...await page.evaluate(() => slowEvents));
+    await context.close();
+  }
+}
+for (const dpr of [1, 2]) {
+  for (const kind of ['Start', 'Shower', 'Etikett']) {
+    const times = answers.filter((a) => a.dpr === dpr && a.kind === kind).map((a) => a.ms);
+    console.log(`Ratio ${dpr}, ${kind.padEnd(7)} (${String(times.length).padStart(2)} clicks): median ${ms(median(times))}, ` +
+      `95th percentile ${ms(percentile(times, 95))}, max ${ms(Math.max(...times))}`);
+  }
+}
+// How much of a slow answer was the page's own work, and how much the
+// browser's wait for its next frame.
+console.log(`Presses and clicks the Event Timing API saw answered in 16 ms or more: ${slow.length}` +
+  (slow.length ? `; their handlers ran for median ${ms(median(slow.map((s) => s.handlers)))}, ` +
+    `max ${ms(Math.max(...slow.map((s) => s.handlers)))} of median ${ms(median(slow.map((s) => s.duration)))}` : ''));
+await browser.close();
+server.close();

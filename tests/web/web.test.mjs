@@ -1,0 +1,228 @@
+// The web host in Debian's chromium: whole games by mouse and by keys, the
+// board's pixels against the desktop's probe table, the top-ten table in the
+// browser's storage.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { serve } from '../../web/serve.mjs';
+import { click, launch, openGame, provinceOnTile, requested, storedTable } from './browser.mjs';
+import { decodePng } from './png.mjs';
+
+const site = process.env.SITE || fileURLToPath(new URL('../../build-web/site', import.meta.url));
+const probesFile = fileURLToPath(new URL('../board_probes.txt', import.meta.url));
+let server, url, browser;
+
+before(async () => {
+  ({ server, url } = await serve(site, Number(process.env.WEB_TEST_PORT || 0)));
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const Today = new Date().toISOString().slice(0, 10);
+// The clock may tick while the test plays: any time will do.
+const line = (score, name) => new RegExp(`^${score} \\d\\d:\\d\\d ${Today} ${name}$`);
+const lines = (text) => text.split('\r\n');
+
+// Pairs every tile with a name: answer(tile) is the label clicked.
+async function playByClicks(page, answer = (tile) => tile, pairs = 25) {
+  for (let tile = 0; tile < pairs; ++tile) {
+    await click(page, `Shower(${tile})`);
+    await click(page, `Etikett(${answer(tile)})`);
+  }
+}
+
+const dialogOpen = (page, id) => page.waitForSelector(`dialog#${id}[open]`);
+async function answerPrompt(page, name) {
+  await dialogOpen(page, 'prompt');
+  await page.keyboard.type(name);
+  await page.keyboard.press('Enter');
+}
+async function closeMessage(page) {
+  await dialogOpen(page, 'message');
+  const text = await page.$eval('#messageText', (e) => e.textContent);
+  await page.keyboard.press('Enter');
+  // Closed, or open again with the next message.
+  await page.waitForFunction((shown) => !document.getElementById('message').open ||
+    document.getElementById('messageText').textContent !== shown, {}, text);
+  return text;
+}
+
+test('a whole game by mouse clicks ends in the prompt and a ranked table that survives a reload', async () => {
+  const page = await openGame(browser, url);
+  assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid');
+  assert.equal(await page.$eval('html', (e) => e.lang), 'sv');
+  await page.evaluate(() => localStorage.setItem('Landskap/Record.dat',
+    '24 00:30 2001-01-01 Tidig\r\n03 09:00 2001-01-01 Sen\r\n'));
+  await click(page, 'Start');
+  // The deal is in catalogue order: the tiles show provinces 0 to 24.
+  assert.deepEqual(await Promise.all([0, 12, 24].map((t) => provinceOnTile(page, t))), [0, 12, 24]);
+  await playByClicks(page);
+  await dialogOpen(page, 'prompt');
+  assert.equal(await page.$eval('#promptTitle', (e) => e.textContent), 'Bald One');
+  assert.equal(await page.$eval('#promptText', (e) => e.textContent), 'Vad heter Du, bald one');
+  assert.deepEqual(await page.$$eval('#prompt button', (b) => b.map((e) => e.textContent)), ['OK', 'Avbryt']);
+  await answerPrompt(page, 'Klickare');
+  const report = await closeMessage(page);
+  assert.equal(await page.$eval('#messageText', (e) => getComputedStyle(e).fontFamily), 'monospace');
+  const mine = report.split('\n')[0];
+  assert.match(mine, line(25, 'Klickare'));
+  assert.deepEqual(report.split('\n').slice(1, 3), ['24 00:30 2001-01-01 Tidig', '03 09:00 2001-01-01 Sen']);
+  assert.equal(await page.$eval('#Rätt', (e) => e.textContent), 'Antal rätt: 25');
+
+  await page.reload();
+  await page.waitForSelector('#Links.ready');
+  const table = lines(await storedTable(page));
+  assert.equal(table.length, 11);  // ten lines, each ending in CR LF
+  assert.deepEqual(table.slice(0, 4), [mine, '24 00:30 2001-01-01 Tidig', '03 09:00 2001-01-01 Sen', '']);
+  // The download is the desktop's Record.dat: Windows-1252, CR LF.
+  const file = await page.evaluate(() => Array.from(Module.TableFile()));
+  assert.equal(Buffer.from(file).toString('latin1'), table.join('\r\n'));
+  await page.close();
+});
+
+test('a whole game by keys alone reaches the prompt', async () => {
+  const page = await openGame(browser, url);
+  const key = (k) => page.keyboard.press(k);
+  const frame = () => page.$eval('#FocusFrame', (e) => e.hidden ? null : [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]);
+  const around = (id) => page.$eval(`[id="${id}"]`, (e) => [e.offsetLeft - 3, e.offsetTop - 3, e.offsetWidth + 6, e.offsetHeight + 6]);
+  assert.equal(await frame(), null);  // a mouse player never sees it
+  await page.keyboard.down('Shift');
+  await key('Tab');  // from nowhere back to the buttons, on Start
+  await page.keyboard.up('Shift');
+  await key('Enter');
+  for (let i = 0; i < 25; ++i) {
+    await key('Tab');  // buttons -> tiles, or names -> buttons -> tiles below
+    if (i > 0 && i % 5 === 0) {
+      await key('ArrowDown');
+      for (let c = 0; c < 4; ++c) await key('ArrowLeft');
+    } else if (i > 0) {
+      await key('ArrowRight');
+    }
+    assert.deepEqual(await frame(), await around(`Shower(${i})`));
+    await key(' ');
+    await key('Tab');
+    if (i === 13) {
+      await key('ArrowRight');  // across to the other column, then up to its top
+      for (let r = 0; r < 11; ++r) await key('ArrowUp');
+    } else if (i > 0) {
+      await key('ArrowDown');
+    }
+    await key('Enter');
+    if (i < 24) await key('Tab');
+  }
+  await answerPrompt(page, 'Tangent');
+  const report = await closeMessage(page);
+  assert.match(report.split('\n')[0], line(25, 'Tangent'));
+  await page.close();
+});
+
+test('the board shows the desktop probe table at device pixel ratio 1 and 2', async () => {
+  const probes = readFileSync(probesFile, 'utf8').split('\n').filter((l) => l.trim() && !l.startsWith('#'))
+    .map((l) => { const [x, y, colour, ...what] = l.trim().split(/\s+/); return { x: +x, y: +y, colour, what: what.join(' ') }; });
+  assert.ok(probes.length >= 20);
+  for (const dpr of [1, 2]) {
+    const page = await openGame(browser, url, { dpr });
+    await click(page, 'Start');
+    await click(page, 'Shower(0)');
+    await click(page, 'Etikett(0)');
+    await page.evaluate(() => Promise.all(Array.from(document.images, (i) => i.decode().catch(() => {}))));
+    const board = await page.$('#Landskap');
+    const shot = decodePng(Buffer.from(await board.screenshot({ type: 'png' })));
+    assert.deepEqual([shot.width, shot.height], [568 * dpr, 400 * dpr]);
+    const wrong = [];
+    for (const p of probes)
+      for (let dy = 0; dy < dpr; ++dy)
+        for (let dx = 0; dx < dpr; ++dx) {
+          const seen = shot.colour(p.x * dpr + dx, p.y * dpr + dy);
+          if (seen !== p.colour) wrong.push(`ratio ${dpr}, ${p.what} at (${p.x}, ${p.y}) +(${dx}, ${dy}): ${seen}, not ${p.colour}`);
+        }
+    assert.deepEqual(wrong, []);
+    await page.close();
+  }
+});
+
+test('two pages that end a game at once both land in the table', async () => {
+  const pages = [await openGame(browser, url), await openGame(browser, url)];
+  await pages[0].evaluate(() => localStorage.removeItem('Landskap/Record.dat'));
+  for (const page of pages) {
+    await click(page, 'Start');
+    await playByClicks(page, (tile) => tile, 24);
+    await click(page, 'Shower(24)');
+  }
+  await Promise.all(pages.map((page) => click(page, 'Etikett(24)')));
+  await Promise.all(pages.map((page) => dialogOpen(page, 'prompt')));
+  await Promise.all(pages.map((page, i) => page.$eval('#promptName', (e, name) => { e.value = name; }, `Flik ${i + 1}`)));
+  await Promise.all(pages.map((page) => page.$eval('#prompt', (d) => d.querySelector('button[value=ok]').click())));
+  await Promise.all(pages.map(closeMessage));
+  const table = lines(await storedTable(pages[0]));
+  assert.deepEqual(table.slice(0, 2).map((l) => l.slice(20)).sort(), ['Flik 1', 'Flik 2']);
+  for (const page of pages) await page.close();
+});
+
+test('a damaged or foreign stored table is read as the desktop reads a damaged file, and ranked against', async () => {
+  const page = await openGame(browser, url);
+  // No line break at the end, a lone CR, a character Windows-1252 lacks, and
+  // more than ten lines: the first ten count, the rest is dropped.
+  const damaged = ['{"json": true}', '30 00:01 2001-01-01 Bäst', 'Ωmega\r', 'rad 0', 'rad 1'].join('\n');
+  await page.evaluate((v) => localStorage.setItem('Landskap/Record.dat', v), damaged);
+  await click(page, 'Start');
+  await playByClicks(page);
+  await answerPrompt(page, 'Ny');
+  await closeMessage(page);
+  const table = lines(await storedTable(page));
+  assert.equal(table.length, 11);
+  assert.equal(table[10], '');
+  // Every line read is kept (the character Windows-1252 lacks as "?"), ranked
+  // with the new one; the missing lines are empty.
+  assert.deepEqual(table.slice(0, 6).map((l) => (line(25, 'Ny').test(l) ? 'new' : l)).sort(),
+    ['30 00:01 2001-01-01 Bäst', '?mega', 'new', 'rad 0', 'rad 1', '{"json": true}']);
+  assert.deepEqual(table.slice(6, 10), ['', '', '', '']);
+  await page.close();
+});
+
+test('storage that refuses the table gives a Swedish message and still the report', async () => {
+  const page = await browser.newPage();
+  page.on('request', (request) => requested.push(request.url()));
+  await page.evaluateOnNewDocument(() => {
+    let k = 0;
+    Math.random = () => (k++ % 25) / 25;
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await page.goto(url);
+  await page.waitForSelector('#Links.ready');
+  await page.evaluate(() => localStorage.clear());
+  await click(page, 'Start');
+  await playByClicks(page);
+  await answerPrompt(page, 'Full');
+  const warning = await closeMessage(page);
+  assert.match(warning, /^Topplistan kunde inte sparas i filen\nLandskap\/Record\.dat\n\(webbläsarens lagring är full\)/);
+  const report = await closeMessage(page);
+  assert.match(report.split('\n')[0], line(25, 'Full'));
+  await page.close();
+});
+
+test('the arms tooltip shows between games only, at 128 pixels with the name', async () => {
+  const page = await openGame(browser, url);
+  const tip = async (k) => {
+    await page.mouse.move(0, 0);
+    await page.evaluate(() => Module.EndStudy());
+    const box = await page.$eval(`[id="Etikett(${k})"]`, (e) => e.getBoundingClientRect().toJSON());
+    await page.mouse.move(box.x + 60, box.y + 9);
+    await new Promise((done) => setTimeout(done, 900));
+    return page.$eval('#ArmsTip', (t) => t.hidden ? '' : `${t.querySelector('img').width}x${t.querySelector('img').height} ${t.textContent}`);
+  };
+  assert.equal(await tip(3), '128x128 Dalsland');
+  await click(page, 'Start');
+  assert.equal(await tip(3), '');
+  await page.close();
+});
+
+test('no request leaves 127.0.0.1', () => {
+  assert.ok(requested.length > 0);
+  const origin = new URL(url).origin;
+  assert.deepEqual(requested.filter((u) => !u.startsWith(origin) && !/^(data|blob):/.test(u)), []);
+});

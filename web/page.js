@@ -1,0 +1,207 @@
+// The page's part of the web host: what the browser offers only through
+// events, timers and promises. The game, the board and the host's decisions
+// are C++ (landskap.wasm); this script hands it the events and the answers.
+'use strict';
+
+var LandskapPage = (function () {
+  const byId = (id) => document.getElementById(id);
+  const HoverDelay = 700;      // as long as a desktop tooltip waits
+  const LongPress = 500;
+  let clock = 0;
+  let release = null;          // ends the Web Lock that is held
+  let studyTimer = 0;
+
+  // "Shower(7)" -> ["Shower", 7]
+  function control(target) {
+    const element = target.closest && target.closest('#Landskap [role=button]');
+    const match = element && /^(\w+)(?:\((\d+)\))?$/.exec(element.id);
+    return match ? [match[1], Number(match[2] || 0)] : null;
+  }
+
+  function study(index, event, delay) {
+    clearTimeout(studyTimer);
+    const x = event.pageX, y = event.pageY;
+    studyTimer = setTimeout(() => Module.Study(index, x, y), delay);
+  }
+  function endStudy() {
+    clearTimeout(studyTimer);
+    Module.EndStudy();
+  }
+
+  function wireBoard() {
+    const board = byId('Landskap');
+    // Tiles and names answer the press, as the desktop's do; a tap is a press.
+    board.addEventListener('pointerdown', (event) => {
+      const hit = control(event.target);
+      if (!hit || event.button !== 0) return;
+      if (hit[0] === 'Shower' || hit[0] === 'Etikett') Module.Press(hit[0], hit[1]);
+      if (hit[0] === 'Etikett' && event.pointerType === 'touch') study(hit[1], event, LongPress);
+    });
+    // The buttons answer the click, when the press is let go over them.
+    board.addEventListener('click', (event) => {
+      const hit = control(event.target);
+      if (hit && (hit[0] === 'Start' || hit[0] === 'ExitMe')) Module.Press(hit[0], 0);
+    });
+    board.addEventListener('pointerover', (event) => {
+      const hit = control(event.target);
+      if (hit && hit[0] === 'Etikett' && event.pointerType === 'mouse') study(hit[1], event, HoverDelay);
+    });
+    board.addEventListener('pointerout', endStudy);
+    board.addEventListener('pointerup', (event) => { if (event.pointerType === 'touch') endStudy(); });
+    board.addEventListener('pointercancel', endStudy);
+    board.addEventListener('contextmenu', (event) => event.preventDefault());
+    board.addEventListener('keydown', (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey) return;
+      if (Module.Key(event.key, event.shiftKey)) event.preventDefault();
+    });
+    board.focus({ preventScroll: true });
+  }
+
+  // Answered as the player answers: a button or Enter submits, Escape
+  // cancels. (The dialog's own close event waits for a frame, and a tab out
+  // of sight paints none.)
+  // The dialog is closed first: the answer may open the next one at once.
+  function wireDialogs() {
+    for (const dialog of document.querySelectorAll('dialog')) {
+      const answer = (event, value) => {
+        event.preventDefault();
+        dialog.close(value);
+        Module.DialogClosed(dialog.id, value);
+      };
+      dialog.addEventListener('submit', (event) => answer(event, event.submitter ? event.submitter.value : 'ok'));
+      dialog.addEventListener('cancel', (event) => answer(event, 'cancel'));
+    }
+  }
+
+  function wireLinks() {
+    byId('Download').addEventListener('click', (event) => {
+      event.preventDefault();
+      const url = URL.createObjectURL(new Blob([Module.TableFile()], { type: 'application/octet-stream' }));
+      const link = document.createElement('a');
+      link.href = url;
+      link.download = 'Record.dat';
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(url), 0);
+    });
+    const file = byId('UploadFile');
+    byId('Upload').addEventListener('click', (event) => {
+      event.preventDefault();
+      file.click();
+    });
+    file.addEventListener('change', async () => {
+      const chosen = file.files[0];
+      file.value = '';
+      if (chosen) Module.LoadTable(new Uint8Array(await chosen.arrayBuffer()));
+    });
+    byId('Links').classList.add('ready');
+  }
+
+  // A screen narrower than the board shrinks it as a whole.
+  function fit() {
+    const frame = byId('Frame');
+    const scale = Math.min(1, (document.documentElement.clientWidth - 8) / 568);
+    frame.style.setProperty('--scale', scale);
+    frame.classList.toggle('shrunk', scale < 1);
+  }
+
+  // The pixel art is put again when the screen's ratio changes (a zoom, a
+  // window moved to another screen).
+  function watchRatio() {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      Module.UseRatio(devicePixelRatio);
+      watchRatio();
+    }, { once: true });
+  }
+
+  // Nobody sees an arms picture before the first Start: they are fetched and
+  // decoded once the board is on screen, so that Start only shows them.
+  const warmed = [];
+  function warmArms() {
+    for (let k = 0; k < 25; ++k) {
+      const picture = new Image();
+      picture.src = `arms/${String(k).padStart(2, '0')}.svg`;
+      picture.decode().catch(() => {});
+      warmed.push(picture);
+    }
+  }
+
+  return {
+    ready() {
+      wireBoard();
+      wireDialogs();
+      wireLinks();
+      fit();
+      addEventListener('resize', fit);
+      watchRatio();
+      requestAnimationFrame(() => setTimeout(() => {
+        performance.mark('landskap-board');
+        (window.requestIdleCallback || setTimeout)(warmArms);
+      }, 0));
+    },
+    read(key) {
+      try {
+        return { error: '', text: localStorage.getItem(key) };
+      } catch (e) {
+        return { error: e.name || 'Error', text: null };
+      }
+    },
+    write(key, text) {
+      try {
+        localStorage.setItem(key, text);
+        return '';
+      } catch (e) {
+        return e.name || 'Error';
+      }
+    },
+    // Two tabs that end a game at once take turns: read, rank and write
+    // happen while the lock is held.
+    lock(name, patience) {
+      if (!navigator.locks) {
+        Module.LockAnswered('');
+        return;
+      }
+      navigator.locks.request(name, { signal: AbortSignal.timeout(patience) },
+        () => new Promise((done) => {
+          release = done;
+          Module.LockAnswered('');
+        }))
+        .catch((e) => Module.LockAnswered(e && e.name === 'TimeoutError' ? 'LockTimeout' : String(e && e.name)));
+    },
+    unlock() {
+      if (release) release();
+      release = null;
+    },
+    open(id) {
+      const dialog = byId(id);
+      dialog.returnValue = '';
+      dialog.showModal();
+    },
+    // After the next frame, so the event that asked for it is on screen
+    // first. A tab out of sight paints no frames: there a moment will do.
+    defer() {
+      let ran = false;
+      const run = () => {
+        if (!ran) Module.RunDeferred();
+        ran = true;
+      };
+      requestAnimationFrame(() => setTimeout(run, 0));
+      setTimeout(run, 100);
+    },
+    clock(on) {
+      if (on && !clock) clock = setInterval(() => Module.Tick(), 1000);
+      if (!on && clock) {
+        clearInterval(clock);
+        clock = 0;
+      }
+    },
+    // A page cannot always close its own tab: what stays shows that the
+    // game has ended.
+    end() {
+      this.clock(false);
+      window.close();
+      const note = document.createElement('p');
+      note.textContent = 'Landskap är avslutat. Ladda om sidan för att spela igen.';
+      document.querySelector('main').replaceChildren(note);
+    },
+  };
+})();

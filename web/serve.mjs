@@ -1,0 +1,56 @@
+// A small static web server for the site: 127.0.0.1 only, gzip when the
+// browser takes it, the right type for .wasm.
+//
+//   node web/serve.mjs build-web/site [PORT]
+//
+// The tests and the benchmark start it in-process with serve().
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, normalize, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const Types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.json': 'application/json',
+};
+
+// roots: folders searched in turn for a path.
+export function serve(roots, port = 0) {
+  const folders = [].concat(roots).map((r) => resolve(r));
+  const zipped = new Map();
+  const server = createServer(async (request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const name = path.endsWith('/') ? path + 'index.html' : path;
+    for (const folder of folders) {
+      let body;
+      try {
+        body = await readFile(join(folder, name));
+      } catch {
+        continue;
+      }
+      const headers = { 'Content-Type': Types[extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        const key = join(folder, name);
+        if (!zipped.has(key) || zipped.get(key).source !== body.length) zipped.set(key, { source: body.length, body: gzipSync(body, { level: 9 }) });
+        body = zipped.get(key).body;
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
+      response.end(body);
+      return;
+    }
+    response.writeHead(404, { 'Content-Type': 'text/plain' });
+    response.end('not found');
+  });
+  return new Promise((done, fail) => {
+    server.once('error', fail);
+    server.listen(port, '127.0.0.1', () => done({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [root = 'build-web/site', port = '8080'] = process.argv.slice(2);
+  const { url } = await serve(root, Number(port));
+  console.log(`Landskap is served at ${url} (Ctrl+C stops it)`);
+}

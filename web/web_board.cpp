@@ -1,0 +1,304 @@
+#include "web/web_board.h"
+
+#include "board_art.h"
+#include "caption_font.h"
+#include "game/landskap.h"
+
+#include <algorithm>
+#include <cstdio>
+
+using emscripten::val;
+
+namespace {
+
+const std::uint32_t Yellow = Rgb(255, 255, 0);
+const std::uint32_t Black = Rgb(0, 0, 0);
+
+struct Spot {
+    int x, y;
+};
+Spot NameLabelAt(int k) { return k < 13 ? Spot{220, 3 + 20 * k} : Spot{390, 3 + 20 * (k - 13)}; }
+
+const struct {
+    const char* id;
+    const char* caption;
+    const char* description;
+    int x;
+} ButtonDesign[2] = {{"Start", "Start", "Börja ett nytt spel", 390}, {"ExitMe", "Avsluta", "Avsluta spelet", 501}};
+
+val Document() { return val::global("document"); }
+
+std::string Px(int n) { return std::to_string(n) + "px"; }
+
+std::string ArmsUrl(int province) {
+    char url[16];
+    std::snprintf(url, sizeof url, "arms/%02d.svg", province);
+    return url;
+}
+
+std::string CssColour(std::uint32_t c) {
+    char css[8];
+    std::snprintf(css, sizeof css, "#%06x", unsigned(c & 0xFFFFFF));
+    return css;
+}
+
+// The caption's ink on a transparent ground, n device pixels to a pixel.
+void PutCaption(val canvas, const std::string& text, int n) {
+    const int width = CaptionFont::Width(text), height = CaptionFont::LineHeight;
+    canvas.set("width", width * n);
+    canvas.set("height", height * n);
+    std::vector<std::uint8_t> rgba(std::size_t(width * n * height * n) * 4, 0);
+    for (const CaptionFont::Run& run : CaptionFont::Ink(text))
+        for (int dy = 0; dy < n; ++dy)
+            for (int x = run.x * n; x < (run.x + run.width) * n; ++x)
+                rgba[(std::size_t((run.y * n + dy) * width * n + x)) * 4 + 3] = 255;  // black ink
+    const val bytes = val::global("Uint8ClampedArray").new_(val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+    canvas.call<val>("getContext", std::string("2d"))
+        .call<void>("putImageData", val::global("ImageData").new_(bytes, width * n, height * n), 0, 0);
+}
+
+}  // namespace
+
+WebBoard::WebBoard(val board)
+    : board(board), canvas(Document().call<val>("getElementById", std::string("Target"))),
+      background(BoardArt::Background()), focusFrame(Document().call<val>("getElementById", std::string("FocusFrame"))),
+      tip(Document().call<val>("getElementById", std::string("ArmsTip"))) {
+    for (int k = 0; k < 25; ++k) {
+        const Spot at = NameLabelAt(k);
+        labels[k] = MakeControl("Etikett(" + std::to_string(k) + ")", {at.x, at.y, 160, 18}, "");
+        DrawLamp(k);
+    }
+    MakeButtons();
+    MakeCaptions();
+}
+
+void WebBoard::Attach(Landskap& g) { game = &g; }
+
+val WebBoard::MakeControl(const std::string& id, const Rect& at, const std::string& label) {
+    val control = Document().call<val>("createElement", std::string("div"));
+    control.set("id", id);
+    control.call<void>("setAttribute", std::string("role"), std::string("button"));
+    control.set("tabIndex", -1);
+    if (!label.empty()) control.call<void>("setAttribute", std::string("aria-label"), label);
+    val style = control["style"];
+    style.set("left", Px(at.x));
+    style.set("top", Px(at.y));
+    style.set("width", Px(at.width));
+    style.set("height", Px(at.height));
+    board.call<void>("appendChild", control);
+    return control;
+}
+
+void WebBoard::MakeButtons() {
+    for (int b = 0; b < 2; ++b) {
+        buttons[b] = MakeControl(ButtonDesign[b].id, {ButtonDesign[b].x, 244, 49, 25}, ButtonDesign[b].caption);
+        buttons[b].set("className", std::string("button"));
+        buttons[b].call<void>("setAttribute", std::string("aria-description"), std::string(ButtonDesign[b].description));
+        const val caption = Document().call<val>("createElement", std::string("canvas"));
+        caption.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
+        // Centred by its ink: the blank column after the last glyph is not ink.
+        const int ink = CaptionFont::Width(ButtonDesign[b].caption) - 1;
+        caption["style"].set("left", Px((49 - ink) / 2 - 1));  // inside the one-pixel border
+        caption["style"].set("top", Px((25 - CaptionFont::LineHeight) / 2 - 1));
+        caption["style"].set("width", Px(ink + 1));
+        buttons[b].call<void>("appendChild", caption);
+    }
+}
+
+void WebBoard::DrawButtonCaptions() {
+    for (int b = 0; b < 2; ++b) PutCaption(buttons[b]["firstChild"], ButtonDesign[b].caption, canvas.Ratio());
+}
+
+void WebBoard::MakeCaptions() {
+    Pixels& screen = canvas.Screen();
+    const std::uint8_t yellow = screen.IndexOf(Yellow), black = screen.IndexOf(Black);
+    // The captions' own names; Sluttid stays hidden, as in the design.
+    const struct { const char* text; int x, y; } headings[] = {
+        {"Tidvisning", 4, 304}, {"Info", 122, 304}, {"Poäng", 4, 344}, {"Antal rätt", 64, 344}};
+    for (const auto& h : headings) {
+        CaptionFont::Draw(screen, h.x, h.y, h.text, black);
+        canvas.Touch(h.x, h.y, CaptionFont::Width(h.text), CaptionFont::LineHeight);
+    }
+    const struct { Caption caption; const char* id; const char* name; int x, y; } values[] = {
+        {Caption::TimeShow, "TimeShow", "Tid", 4, 320},   {Caption::Finish, "Finish", "Sluttid", 66, 320},
+        {Caption::Info, "Info", "Antal försök", 122, 320}, {Caption::Poäng, "Poäng", "Poäng", 4, 368},
+        {Caption::Rätt, "Rätt", "Antal rätt", 64, 368}};
+    for (const auto& v : values) {
+        val spoken = Document().call<val>("createElement", std::string("span"));
+        spoken.set("id", std::string(v.id));
+        spoken.set("className", std::string("spoken"));
+        spoken["style"].set("left", Px(v.x));
+        spoken["style"].set("top", Px(v.y));
+        board.call<void>("appendChild", spoken);
+        Text& text = captions.emplace(v.caption, Text{"", v.x, v.y, yellow, spoken, v.name}).first->second;
+        DrawText(text, "00:00:00");
+    }
+    DrawText(captions.at(Caption::Info), "0");
+    DrawText(captions.at(Caption::Poäng), "0");
+    DrawText(captions.at(Caption::Rätt), "0");
+}
+
+// The old text's pixels give way to the background before the new text is
+// drawn.
+void WebBoard::DrawText(Text& text, const std::string& shown) {
+    Pixels& screen = canvas.Screen();
+    const int width = std::max(CaptionFont::Width(text.shown), CaptionFont::Width(shown));
+    for (int y = text.y; y < text.y + CaptionFont::LineHeight; ++y)
+        for (int x = text.x; x < text.x + width; ++x) screen.At(x, y) = screen.IndexOf(background.Colour(x, y));
+    CaptionFont::Draw(screen, text.x, text.y, shown, text.colour);
+    canvas.Touch(text.x, text.y, width, CaptionFont::LineHeight);
+    text.shown = shown;
+    text.spoken.set("textContent", text.name + ": " + shown);
+}
+
+void WebBoard::DrawLamp(int label) {
+    const Spot at = NameLabelAt(label);
+    canvas.Screen().Paste(BoardArt::Lamp(lampGreen[label]), at.x + 7, at.y + 4);
+    canvas.Touch(at.x + 7, at.y + 4, 10, 10);
+}
+
+void WebBoard::PlaceTile(int tile, int x, int y) {
+    if (tiles[tile].isUndefined()) {
+        // By its number only: a screen reader must not give the answer away.
+        tiles[tile] = MakeControl("Shower(" + std::to_string(tile) + ")", {x, y, 32, 32}, "Ruta " + std::to_string(tile + 1));
+        tiles[tile].set("className", std::string("tile"));
+        tiles[tile]["style"].set("backgroundColor", CssColour(background.Colour(1, 1)));
+        val picture = Document().call<val>("createElement", std::string("img"));
+        picture.set("alt", std::string());
+        picture.set("draggable", false);
+        picture.set("hidden", true);
+        tiles[tile].call<void>("appendChild", picture);
+    }
+    tiles[tile]["style"].set("left", Px(x));
+    tiles[tile]["style"].set("top", Px(y));
+}
+
+void WebBoard::ShowArms(int tile, int province) {
+    val picture = tiles[tile]["firstChild"];
+    if (province >= 0) picture.set("src", ArmsUrl(province));
+    picture.set("hidden", province < 0);
+}
+
+void WebBoard::SetLamp(int label, bool green) {
+    lampGreen[label] = green;
+    DrawLamp(label);
+    if (green) labels[label].call<void>("setAttribute", std::string("aria-description"), std::string("Grön lampa"));
+    else labels[label].call<void>("removeAttribute", std::string("aria-description"));
+}
+
+void WebBoard::SetCaption(Caption caption, const std::string& text) { DrawText(captions.at(caption), text); }
+
+void WebBoard::SetNames(const std::array<std::string, 25>& provinces) {
+    names = provinces;
+    for (int k = 0; k < 25; ++k) {
+        const Spot at = NameLabelAt(k);
+        canvas.Screen().Paste(BoardArt::NameLabel(names[k]), at.x, at.y);
+        canvas.Touch(at.x, at.y, 160, 18);
+        DrawLamp(k);
+        labels[k].call<void>("setAttribute", std::string("aria-label"), names[k]);
+    }
+}
+
+void WebBoard::AllowStudy(bool allowed) {
+    studyAllowed = allowed;
+    if (!allowed) EndStudy();
+}
+
+void WebBoard::Press(const std::string& control, int index) {
+    EndStudy();
+    if (!game) return;
+    if (control == "Shower") game->Shower_Click(index);
+    else if (control == "Etikett") game->Etikett_Click(index);
+    else if (control == "Start") game->Start_Click();
+    else if (control == "ExitMe") game->ExitMe_Click();
+}
+
+void WebBoard::Tick() {
+    if (game) game->Tidtagare_Timer();
+}
+
+// Tab and Shift+Tab move between the tiles, the names and the two buttons,
+// the arrows within them, Enter or Space clicks. Escape lets the keyboard
+// leave the board for the rest of the page.
+bool WebBoard::Key(const std::string& key, bool shift) {
+    if (key == "Tab") {
+        const bool next = !shift;
+        place = place < 0 ? (next ? Tiles : Buttons) : (place + (next ? 1 : PlaceCount - 1)) % PlaceCount;
+        ShowFocus();
+    } else if (key == "ArrowLeft") MoveCursor(-1, 0);
+    else if (key == "ArrowRight") MoveCursor(1, 0);
+    else if (key == "ArrowUp") MoveCursor(0, -1);
+    else if (key == "ArrowDown") MoveCursor(0, 1);
+    else if (key == "Enter" || key == " ") Activate();
+    else if (key == "Escape") {
+        place = -1;
+        focusFrame.set("hidden", true);
+        return false;
+    } else return false;
+    return true;
+}
+
+// Tiles move by row and column; names down a column (0..12, 13..24) and
+// across to the other; the buttons side by side. Moves stop at the edges.
+void WebBoard::MoveCursor(int dx, int dy) {
+    if (place < 0) place = Tiles;  // the first arrow only shows where the keyboard is
+    else if (place == Tiles) {
+        const int i = cursor[Tiles];
+        cursor[Tiles] = std::clamp(i / 5 + dy, 0, 4) * 5 + std::clamp(i % 5 + dx, 0, 4);
+    } else if (place == Names) {
+        const int column = std::clamp(cursor[Names] / 13 + dx, 0, 1);
+        const int row = std::clamp(cursor[Names] % 13 + dy, 0, column == 0 ? 12 : 11);
+        cursor[Names] = column * 13 + row;
+    } else {
+        cursor[Buttons] = std::clamp(cursor[Buttons] + dx + dy, 0, 1);
+    }
+    ShowFocus();
+}
+
+val WebBoard::Focused() const {
+    switch (place) {
+    case Tiles: return tiles[cursor[Tiles]];
+    case Names: return labels[cursor[Names]];
+    default: return buttons[cursor[Buttons]];
+    }
+}
+
+// The frame surrounds the control by three pixels; the page's focus moves
+// with it, so a screen reader reads the control.
+void WebBoard::ShowFocus() {
+    const val control = Focused();
+    if (control.isUndefined()) return;
+    const auto at = [&](const char* side) { return std::stoi(control["style"][side].as<std::string>()); };
+    val style = focusFrame["style"];
+    style.set("left", Px(at("left") - 3));
+    style.set("top", Px(at("top") - 3));
+    style.set("width", Px(at("width") + 6));
+    style.set("height", Px(at("height") + 6));
+    focusFrame.set("hidden", false);
+    val options = val::object();
+    options.set("preventScroll", true);
+    control.call<void>("focus", options);
+}
+
+// The same path as a click.
+void WebBoard::Activate() {
+    if (place == Tiles) Press("Shower", cursor[Tiles]);
+    else if (place == Names) Press("Etikett", cursor[Names]);
+    else if (place == Buttons) Press(ButtonDesign[cursor[Buttons]].id, 0);
+}
+
+void WebBoard::Study(int label, double x, double y) {
+    if (!studyAllowed || label < 0 || label >= 25) return;
+    tip["firstElementChild"].set("src", ArmsUrl(label));
+    tip["lastElementChild"].set("textContent", names[label]);
+    tip["style"].set("left", Px(int(x) + 16));
+    tip["style"].set("top", Px(int(y) + 16));
+    tip.set("hidden", false);
+}
+
+void WebBoard::EndStudy() { tip.set("hidden", true); }
+
+void WebBoard::UseRatio(double dpr) {
+    canvas.SetRatio(WholeRatio(dpr));
+    DrawButtonCaptions();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/board_window.h"
+#include "web/board_canvas.h"
+
+#include <emscripten/val.h>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+class Landskap;
+
+// The board Landskap as a piece of the page, at the positions of the design:
+// a canvas with the pixel art (background, name labels, lamps, captions)
+// under the tiles, which show the arms as SVG pictures, and transparent
+// controls over the name labels and the buttons for the pointer, the
+// keyboard and screen readers. Each control's id is its control name:
+// "Shower(7)", "Etikett(12)", "Start", "ExitMe", "TimeShow" and so on.
+class WebBoard : public BoardWindow {
+public:
+    explicit WebBoard(emscripten::val board);
+
+    void Attach(Landskap& game);
+
+    void PlaceTile(int tile, int x, int y) override;
+    void ShowArms(int tile, int province) override;
+    void SetLamp(int label, bool green) override;
+    void SetCaption(Caption caption, const std::string& text) override;
+    void SetNames(const std::array<std::string, 25>& names) override;
+    void AllowStudy(bool allowed) override;
+
+    // Input from the page script; the board decides no rule of the game.
+    void Press(const std::string& control, int index);
+    bool Key(const std::string& key, bool shift);
+    void Tick();
+    void Study(int label, double x, double y);
+    void EndStudy();
+    // The screen's device pixel ratio changed, or the board was first shown.
+    void UseRatio(double dpr);
+    // Puts what changed during the last input on the canvas.
+    void Present() { canvas.Present(); }
+
+private:
+    enum Place { Tiles, Names, Buttons, PlaceCount };
+    struct Rect {
+        int x, y, width, height;
+    };
+    struct Text {
+        std::string shown;
+        int x, y;
+        std::uint8_t colour;
+        emscripten::val spoken;  // what a screen reader reads, "Tid: 00:00"
+        std::string name;        // what the value is, "Tid"
+    };
+
+    emscripten::val MakeControl(const std::string& id, const Rect& at, const std::string& label);
+    void MakeButtons();
+    void MakeCaptions();
+    void DrawText(Text& text, const std::string& shown);
+    void DrawLamp(int label);
+    void DrawButtonCaptions();
+    void MoveCursor(int dx, int dy);
+    void ShowFocus();
+    void Activate();
+    emscripten::val Focused() const;
+
+    emscripten::val board;
+    BoardCanvas canvas;
+    Landskap* game = nullptr;
+    // emscripten::val has no empty state of its own: undefined until made.
+    std::vector<emscripten::val> tiles = std::vector<emscripten::val>(25, emscripten::val::undefined());
+    std::vector<emscripten::val> labels = std::vector<emscripten::val>(25, emscripten::val::undefined());
+    std::vector<emscripten::val> buttons = std::vector<emscripten::val>(2, emscripten::val::undefined());
+    std::array<std::string, 25> names;
+    std::map<Caption, Text> captions;
+    Pixels background;           // what lies under the captions
+    std::array<bool, 25> lampGreen{};
+    bool studyAllowed = false;
+    int place = -1;  // none until the keyboard is first used
+    std::array<int, PlaceCount> cursor{};
+    emscripten::val focusFrame;
+    emscripten::val tip;
+};
