@@ -1,6 +1,7 @@
 #include "records/record_table.h"
 
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -42,7 +43,9 @@ int LongSeconds(const std::string& line) {
 struct TimeKey {
     std::string_view text;
     int longSeconds;
-    auto operator<=>(const TimeKey&) const = default;
+    bool operator>(const TimeKey& other) const {
+        return std::tie(text, longSeconds) > std::tie(other.text, other.longSeconds);
+    }
 };
 
 // Score and time as the ranking sees them. Comparing UTF-8 bytes orders

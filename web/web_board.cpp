@@ -296,6 +296,8 @@ void WebBoard::Study(int label, double x, double y) {
     tip.set("hidden", false);
 }
 
+void WebBoard::SetAnswer(int label, Answer answer) { answers[label] = answer; }
+
 void WebBoard::EndStudy() { tip.set("hidden", true); }
 
 void WebBoard::UseRatio(double dpr) {

@@ -29,6 +29,7 @@ public:
     void SetCaption(Caption caption, const std::string& text) override;
     void SetNames(const std::array<std::string, 25>& names) override;
     void AllowStudy(bool allowed) override;
+    void SetAnswer(int label, Answer answer) override;
 
     // Input from the page script; the board decides no rule of the game.
     void Press(const std::string& control, int index);
@@ -77,6 +78,7 @@ private:
     Pixels background;           // what lies under the captions
     std::array<bool, 25> lampGreen{};
     bool studyAllowed = false;
+    std::array<Answer, 25> answers{};
     int place = -1;  // none until the keyboard is first used
     std::array<int, PlaceCount> cursor{};
     emscripten::val focusFrame;
