@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 
 # Debian packages the build and the tests need.
-PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev libgtest-dev \
+PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev libgtest-dev \
            fonts-dejavu-core
 
 # What a target needs beyond those; `deps` installs whatever is missing.

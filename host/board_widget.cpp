@@ -2,6 +2,7 @@
 
 #include "game/landskap.h"
 #include "host/arms_tip.h"
+#include "host/board_accessibility.h"
 #include "host/caption_button.h"
 #include "host/caption_label.h"
 #include "host/focus_frame.h"
@@ -36,6 +37,7 @@ BoardWidget::BoardWidget() {
     MakeCaptions();
     focusFrame = new FocusFrame(target);
     setFocusPolicy(Qt::StrongFocus);
+    BoardAccessibility::Install();
     // The arms tooltips are for study: they show also when the window is
     // not the active one.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -241,7 +243,10 @@ QWidget* BoardWidget::Focused() const {
 }
 
 void BoardWidget::ShowFocus() {
-    if (QWidget* control = Focused()) focusFrame->Surround(control->geometry());
+    QWidget* control = Focused();
+    if (!control) return;
+    focusFrame->Surround(control->geometry());
+    BoardAccessibility::FocusMoved(control);
 }
 
 // The same path as a click: the control's own click handler.

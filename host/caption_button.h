@@ -6,6 +6,8 @@
 // caption font, centred. The caption is kept here, not as the button's
 // text, which would wake the accessibility bridge as a label's does.
 class CaptionButton : public QPushButton {
+    Q_OBJECT
+
 public:
     CaptionButton(const QString& caption, QWidget* parent);
 

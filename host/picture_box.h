@@ -7,6 +7,8 @@
 // A picture box or image control: shows one picture at its own size over
 // its background colour, if it has one, and reports clicks.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     PictureBox(QWidget* parent, const QString& name, QRect geometry);
     PictureBox(QWidget* parent, const char* array, int index, QRect geometry);
