@@ -1,5 +1,6 @@
 #include "game/landskap.h"
 #include "host/board_widget.h"
+#include "host/command_line.h"
 #include "host/qt_host.h"
 #include "game_icon.h"
 #include "picture_set.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    if (const auto status = HandleCommandLine(argc, argv)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Landskap");
 

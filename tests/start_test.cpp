@@ -1,0 +1,34 @@
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program itself, as a shell starts it, in a session without a display.
+TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndSaysWhenThereIsNoScreen) {
+    const struct { QStringList arguments; int status; const char* out; const char* err; } cases[] = {
+        {{"--version"}, 0, "landskap " LANDSKAP_VERSION "\n", ""},
+        {{"--help"}, 0, "Användning: landskap [--help | --version]\n", ""},
+        {{"-h"}, 0, "Användning: landskap [--help | --version]\n", ""},
+        {{"--help", "--version"}, 0, "Användning: landskap [--help | --version]\n", ""},
+        {{"--fullscreen"}, 2, "", "landskap: okänt argument \"--fullscreen\"; se landskap --help\n"},
+        {{"--version", "-x"}, 2, "", "landskap: okänt argument \"-x\"; se landskap --help\n"},
+        {{}, 1, "", "landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n"},
+    };
+    QProcessEnvironment noScreen = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) noScreen.remove(variable);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(noScreen);
+        program.start(LANDSKAP_PROGRAM, c.arguments);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.status);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        // The usage goes on past its first line.
+        EXPECT_EQ(out.left(QString::fromUtf8(c.out).size()), QString::fromUtf8(c.out));
+        EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(c.err));
+    }
+}
+
+}  // namespace
