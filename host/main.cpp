@@ -2,13 +2,13 @@
 #include "host/board_widget.h"
 #include "host/command_line.h"
 #include "host/qt_host.h"
+#include "host/window_place.h"
 #include "game_icon.h"
 #include "picture_set.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 int main(int argc, char** argv) {
@@ -22,14 +22,13 @@ int main(int argc, char** argv) {
     board.Attach(game);
     game.Form_Load();
 
-    // The window opens in the middle of the screen the player is looking at.
+    // The window opens on the screen the player is looking at.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (screen) board.setScreen(screen);
     else screen = board.screen();
     // The arms wait for the first Start: the window opens without them.
     board.UsePictures(BuildBoardPictures(game.ProvinceNames, screen->devicePixelRatio()));
-    board.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, board.size(),
-                                          screen->availableGeometry()));
+    PlaceWindow(board, screen->availableGeometry());
     board.show();
     // The icon is for the task bar and the window frame, not the board: it is
     // made and set once the window is on its way to the screen.

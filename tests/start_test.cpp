@@ -1,4 +1,7 @@
+#include "host/window_place.h"
+
 #include <QProcess>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +31,26 @@ TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndSaysWhenThereIsNoScre
         // The usage goes on past its first line.
         EXPECT_EQ(out.left(QString::fromUtf8(c.out).size()), QString::fromUtf8(c.out));
         EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(c.err));
+    }
+}
+
+TEST(WindowPlace, CentredWhenItFitsElseFromTheAreasEdge) {
+    const struct { QRect available; QPoint at; } cases[] = {
+        {{0, 0, 1280, 1024}, {356, 312}},
+        {{0, 27, 1280, 997}, {356, 325}},   // below a top panel
+        {{0, 0, 426, 341}, {0, 0}},         // 1280 × 1024 at a scale of 3
+        {{10, 27, 416, 314}, {10, 27}},
+        {{0, 0, 1280, 341}, {356, 0}},      // too low only: the top, centred across
+        {{50, 0, 500, 1024}, {50, 312}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.available.x() << "," << c.available.y() << " " << c.available.width()
+                                        << "x" << c.available.height());
+        QWidget window;
+        window.setFixedSize(568, 400);
+        PlaceWindow(window, c.available);
+        EXPECT_EQ(window.pos(), c.at);
+        EXPECT_EQ(window.size(), QSize(568, 400));
     }
 }
 
