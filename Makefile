@@ -4,15 +4,16 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-# Debian packages the build and the tests need.
+# Debian packages the build and the tests need; the last three run the
+# window under Xvfb and read its WM_CLASS.
 PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev libgtest-dev \
-           fonts-dejavu-core
+           fonts-dejavu-core xvfb x11-utils xdotool
 
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
 
 # What only the benchmarks need: make bench, bench-startup, bench-idle.
-BENCH_PACKAGES = libbenchmark-dev libxcb1-dev xvfb xdotool
+BENCH_PACKAGES = libbenchmark-dev libxcb1-dev
 IDLE_SECONDS ?= 60
 
 PREFIX ?= /usr/local

@@ -1,4 +1,5 @@
-# Sourced by the measurement scripts: a private Xvfb on a free display.
+# Sourced by the measurement scripts and tests/window_class.sh: a private
+# Xvfb on a free display.
 # start_xvfb sets DISPLAY, XVFB_PID and a private XDG_RUNTIME_DIR; stop_xvfb
 # ends that server only.
 

@@ -14,7 +14,10 @@
 int main(int argc, char** argv) {
     if (const auto status = HandleCommandLine(argc, argv)) return *status;
     QApplication app(argc, argv);
+    // The class in the window's WM_CLASS, and the desktop file a desktop
+    // matches the window with, for its icon and its launcher.
     QApplication::setApplicationName("Landskap");
+    QApplication::setDesktopFileName("se.landskap.Landskap");
 
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
