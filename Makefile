@@ -4,10 +4,10 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-# Debian packages the build and the tests need; the last three run the
-# window under Xvfb and read its WM_CLASS.
+# Debian packages the build and the tests need: scdoc writes the manual
+# page; the last three run the window under Xvfb and read its WM_CLASS.
 PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev libgtest-dev \
-           fonts-dejavu-core xvfb x11-utils xdotool
+           fonts-dejavu-core scdoc xvfb x11-utils xdotool
 
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
@@ -51,14 +51,24 @@ fuzz: deps
 	$(BUILD)-fuzz/record_fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD)-fuzz/ \
 	    $(BUILD)-fuzz/corpus tests/fuzz/corpus
 
-# The program, its menu entry, icon and AppStream data under PREFIX.
+# The program (in games/), its menu entry, icon, AppStream data, manual page,
+# copyright and changelog under PREFIX.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package in $(BUILD)/, with its dependencies worked out from the program.
-package: NEEDED = $(PACKAGES) dpkg-dev file
-package: build
-	cd $(BUILD) && cpack -G DEB
+# A Debian package in $(BUILD)/: the program built apart in $(BUILD)-deb with
+# Debian's own compiler and linker flags (dpkg-buildflags, all hardening on),
+# its dependencies worked out from the program, and checked by lintian: an
+# error or a warning fails the target.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: NEEDED = $(PACKAGES) dpkg-dev file lintian
+package: deps
+	CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	    cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-deb --target landskap docs -j$(JOBS)
+	rm -f $(BUILD)/landskap_*.deb
+	cd $(BUILD)-deb && cpack -G DEB -B $(abspath $(BUILD))
+	lintian --fail-on error,warning --display-info $(BUILD)/landskap_*.deb
 
 # Benchmarks, built in $(BUILD)-bench and never part of `make test`: the inner
 # work (Google Benchmark); the game's start-up against an empty Qt window, ten
@@ -94,4 +104,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-bench $(BUILD)-deb

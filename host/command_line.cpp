@@ -13,8 +13,7 @@ const char Usage[] =
     "  -h, --help   visa den här hjälpen och avsluta\n"
     "  --version    visa programmets version och avsluta\n"
     "\n"
-    "Topplistan sparas i Record.dat, bredvid programmet om dess mapp är skrivbar,\n"
-    "annars i ~/.local/share/Landskap/. Se även landskap(6).\n";
+    "Mer om spelet, tangenterna och topplistan i manualsidan landskap(6).\n";
 
 bool IsHelp(const char* argument) { return !std::strcmp(argument, "--help") || !std::strcmp(argument, "-h"); }
 bool IsVersion(const char* argument) { return !std::strcmp(argument, "--version"); }
