@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installed as a desktop program: make install PREFIX=…, make package.
 # Included from the top-level CMakeLists.txt, whose scope CPack reads.
 include(GNUInstallDirs)

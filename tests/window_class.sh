@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The match a desktop makes between the game's window and its menu entry
 # (GNOME and KDE on X11 and through XWayland): the class in the window's
 # WM_CLASS against the entry's StartupWMClass. The game runs under a private
