@@ -3,7 +3,7 @@
 
 #include "host/board_accessibility.h"
 
-#include "host/caption_button.h"
+#include "host/board_widget.h"
 #include "host/picture_box.h"
 
 #include <QAbstractButton>
@@ -89,6 +89,10 @@ private:
 QAccessibleInterface* BoardControls(const QString& className, QObject* object) {
     if (className == QLatin1String("PictureBox") || className == QLatin1String("CaptionButton"))
         return new ControlAccessible(static_cast<QWidget*>(object));
+    // A frame named by its title, as screen readers expect of a window; a
+    // plain widget would be a nameless filler.
+    if (className == QLatin1String("QWidget"))
+        if (auto* board = dynamic_cast<BoardWidget*>(object)) return new QAccessibleWidget(board, QAccessible::Window);
     return nullptr;
 }
 

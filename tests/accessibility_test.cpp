@@ -66,6 +66,9 @@ struct ScreenReader : ::testing::Test {
 };
 
 TEST_F(ScreenReader, TilesAndNamesAreButtonsCaptionsTextsAndNothingIsFiller) {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&board);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Finn 25 landskap på kortaste tid");
     QStringList buttons, texts;
     int others = 0;
     for (QAccessibleInterface* object : Read()) {
