@@ -68,7 +68,7 @@ struct ScreenReader : ::testing::Test {
 TEST_F(ScreenReader, TilesAndNamesAreButtonsCaptionsTextsAndNothingIsFiller) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&board);
     EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), "Finn 25 landskap på kortaste tid");
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Finn 25 landskap på kortaste tid");
     QStringList buttons, texts;
     int others = 0;
     for (QAccessibleInterface* object : Read()) {
@@ -82,7 +82,7 @@ TEST_F(ScreenReader, TilesAndNamesAreButtonsCaptionsTextsAndNothingIsFiller) {
     for (int i = 1; i <= 25; ++i) expected << QString("Ruta %1").arg(i);
     for (int k = 0; k < 25; ++k) expected << Province(k);
     expected << "Start" << "Avsluta";
-    EXPECT_EQ(buttons, expected);
+    EXPECT_EQ(buttons.join('|').toStdString(), expected.join('|').toStdString());
     for (const char* caption : {"Tidvisning", "Sluttid", "Info", "Poäng", "Antal rätt", "Tid: 00:00:00"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_FALSE(texts.contains("")) << texts.join('|').toStdString();
@@ -95,11 +95,11 @@ TEST_F(ScreenReader, PressingATileThenItsNamePairsThemAndTheLampIsInTheDescripti
     ASSERT_TRUE(game.Playing);
     Named("Ruta 4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QAccessibleInterface* name = Named(Province(3));
-    EXPECT_EQ(name->text(QAccessible::Description), "");
+    EXPECT_EQ(name->text(QAccessible::Description).toStdString(), "");
     name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(game.Correct[3]);
-    EXPECT_EQ(name->text(QAccessible::Description), "Grön lampa");
-    EXPECT_EQ(Named("Ruta 4")->text(QAccessible::Description), "");
+    EXPECT_EQ(name->text(QAccessible::Description).toStdString(), "Grön lampa");
+    EXPECT_EQ(Named("Ruta 4")->text(QAccessible::Description).toStdString(), "");
 }
 
 TEST_F(ScreenReader, EveryKeyboardMoveFocusesTheControlUnderTheFrame) {
@@ -117,7 +117,7 @@ TEST_F(ScreenReader, EveryKeyboardMoveFocusesTheControlUnderTheFrame) {
         QTest::keyClick(&board, move.key);
         ASSERT_EQ(focusEvents.size(), 1u);
         QAccessibleInterface* focused = focusEvents.front();
-        EXPECT_EQ(focused->text(QAccessible::Name), move.focused);
+        EXPECT_EQ(focused->text(QAccessible::Name).toStdString(), move.focused.toStdString());
         EXPECT_EQ(focused->role(), QAccessible::Button);
         EXPECT_TRUE(focused->state().focusable);
         EXPECT_TRUE(focused->state().focused);

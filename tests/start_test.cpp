@@ -4,6 +4,7 @@
 #include "host/window_place.h"
 
 #include <QProcess>
+#include <cstring>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -30,10 +31,9 @@ TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndSaysWhenThereIsNoScre
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), c.status);
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
         // The usage goes on past its first line.
-        EXPECT_EQ(out.left(QString::fromUtf8(c.out).size()), QString::fromUtf8(c.out));
-        EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), QString::fromUtf8(c.err));
+        EXPECT_EQ(program.readAllStandardOutput().left(qsizetype(std::strlen(c.out))).toStdString(), c.out);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), c.err);
     }
 }
 
