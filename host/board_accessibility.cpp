@@ -17,7 +17,8 @@ namespace {
 
 QPointer<QWidget> underFrame;
 
-// The children a reader meets, in reading order. Tiles 1 to 24 are made
+// The children a reader meets, in reading order: not the pictures that let
+// every click through (the lamps, the focus frame). Tiles 1 to 24 are made
 // after the other controls; each control array is listed where its first
 // member stands, in index order.
 QList<QWidget*> ReadChildren(const QWidget* parent) {
