@@ -1,12 +1,16 @@
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-# Debian packages the build and the tests need.
-PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev libgtest-dev \
-           fonts-dejavu-core
+# Debian packages the build and the tests need: scdoc writes the manual
+# page; the last three run the window under Xvfb and read its WM_CLASS.
+PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev libgtest-dev \
+           fonts-dejavu-core scdoc xvfb x11-utils xdotool
 
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
@@ -21,7 +25,7 @@ WEB_PORT ?= 8000
 WEB_TEST_PORT ?= 0
 
 # What only the benchmarks need: make bench, bench-startup, bench-idle, bench-latency.
-BENCH_PACKAGES = libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev xvfb xdotool
+BENCH_PACKAGES = libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev
 IDLE_SECONDS ?= 60
 LATENCY_GAMES ?= 3
 
@@ -100,14 +104,24 @@ web-test: web node_modules/.package-lock.json
 bench-web: web node_modules/.package-lock.json
 	node bench/web.mjs $(WEB_BUILD)/site
 
-# The program, its menu entry, icon and AppStream data under PREFIX.
+# The program (in games/), its menu entry, icon, AppStream data, manual page,
+# copyright and changelog under PREFIX.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# A Debian package in $(BUILD)/, with its dependencies worked out from the program.
-package: NEEDED = $(PACKAGES) dpkg-dev file
-package: build
-	cd $(BUILD) && cpack -G DEB
+# A Debian package in $(BUILD)/: the program built apart in $(BUILD)-deb with
+# Debian's own compiler and linker flags (dpkg-buildflags, all hardening on),
+# its dependencies worked out from the program, and checked by lintian: an
+# error or a warning fails the target.
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: NEEDED = $(PACKAGES) dpkg-dev file lintian
+package: deps
+	CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	    cmake -S . -B $(BUILD)-deb -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF
+	cmake --build $(BUILD)-deb --target landskap docs -j$(JOBS)
+	rm -f $(BUILD)/landskap_*.deb
+	cd $(BUILD)-deb && cpack -G DEB -B $(abspath $(BUILD))
+	lintian --fail-on error,warning --display-info $(BUILD)/landskap_*.deb
 
 # Benchmarks, built in $(BUILD)-bench and never part of `make test`: the inner
 # work (Google Benchmark); the game's start-up against an empty Qt window, ten
@@ -149,7 +163,7 @@ deps:
 # Every build goes, but not the table `make run` plays on: $(BUILD)/app/Record.dat
 # (a file or a link) stays where it is.
 clean:
-	rm -rf "$(BUILD)-asan" "$(BUILD)-fuzz" "$(BUILD)-bench" "$(WEB_BUILD)" node_modules
+	rm -rf "$(BUILD)-asan" "$(BUILD)-fuzz" "$(BUILD)-bench" "$(BUILD)-deb" "$(WEB_BUILD)" node_modules
 	if [ -e "$(BUILD)/app/Record.dat" ] || [ -L "$(BUILD)/app/Record.dat" ]; then \
 	    find "$(BUILD)" -mindepth 1 ! -path "$(BUILD)/app" ! -path "$(BUILD)/app/Record.dat" -delete; \
 	else rm -rf "$(BUILD)"; fi

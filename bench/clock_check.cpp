@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays the clock of a real board for a while and compares it with the wall
 // clock: the board, QtHost and Landskap wired as in the game, Start pressed,
 // then the Tidtagare ticks counted against a steady clock.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The game at rest during a game, under a private Xvfb: Start is pressed,
 # then for SECONDS the script reads the game's CPU time (utime + stime in
 # /proc/PID/stat, all threads) and its wake-ups (voluntary context switches

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports how long it took to map its first window and
 // how much memory it held at its peak.
 //

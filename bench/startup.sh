@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Start-up against the floor: the game and an empty Qt window of the same
 # size, started alternately under a private Xvfb. For each start it takes the
 # time from launch until the window is mapped and the peak resident memory,

@@ -1,4 +1,8 @@
-# Sourced by the measurement scripts: a private Xvfb on a free display.
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Sourced by the measurement scripts and tests/window_class.sh: a private
+# Xvfb on a free display.
 # start_xvfb sets DISPLAY, XVFB_PID and a private XDG_RUNTIME_DIR; stop_xvfb
 # ends that server only.
 

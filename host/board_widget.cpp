@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "host/board_widget.h"
 
 #include "game/landskap.h"
 #include "host/arms_tip.h"
+#include "host/board_accessibility.h"
 #include "host/caption_button.h"
 #include "host/caption_label.h"
 #include "host/focus_frame.h"
@@ -36,6 +40,7 @@ BoardWidget::BoardWidget() {
     MakeCaptions();
     focusFrame = new FocusFrame(target);
     setFocusPolicy(Qt::StrongFocus);
+    BoardAccessibility::Install();
     // The arms tooltips are for study: they show also when the window is
     // not the active one.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -260,6 +265,7 @@ void BoardWidget::ShowFocus() {
     QWidget* control = Focused();
     if (!control) return;
     focusFrame->Surround(control->geometry());
+    BoardAccessibility::FocusMoved(control);
     // Between games the keyboard studies a name as the pointer does, with
     // the tip beside the name.
     if (place == Names && studyAllowed)

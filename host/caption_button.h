@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPushButton>
@@ -6,6 +9,8 @@
 // caption font, centred. The caption is kept here, not as the button's
 // text, which would wake the accessibility bridge as a label's does.
 class CaptionButton : public QPushButton {
+    Q_OBJECT
+
 public:
     CaptionButton(const QString& caption, QWidget* parent);
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "host/caption_label.h"
 
 #include "caption_font.h"
@@ -8,9 +11,19 @@
 
 namespace {
 
+// Static text, named by its text unless it was given a name of its own.
+class CaptionAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(CaptionLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text kind) const override {
+        const QString given = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !given.isEmpty()) return given;
+        return static_cast<CaptionLabel*>(widget())->Text();
+    }
+};
+
 QAccessibleInterface* SpokenAsStaticText(const QString& className, QObject* object) {
-    if (className == QLatin1String("CaptionLabel") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    if (className == QLatin1String("CaptionLabel")) return new CaptionAccessible(static_cast<CaptionLabel*>(object));
     return nullptr;
 }
 

@@ -1,18 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/landskap.h"
 #include "host/board_widget.h"
+#include "host/command_line.h"
 #include "host/qt_host.h"
+#include "host/window_place.h"
 #include "game_icon.h"
 #include "picture_set.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    if (const auto status = HandleCommandLine(argc, argv)) return *status;
     QApplication app(argc, argv);
+    // The class in the window's WM_CLASS, and the desktop file a desktop
+    // matches the window with, for its icon and its launcher.
     QApplication::setApplicationName("Landskap");
+    QApplication::setDesktopFileName("se.landskap.Landskap");
 
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
@@ -20,14 +28,13 @@ int main(int argc, char** argv) {
     board.Attach(game);
     game.Form_Load();
 
-    // The window opens in the middle of the screen the player is looking at.
+    // The window opens on the screen the player is looking at.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (screen) board.setScreen(screen);
     else screen = board.screen();
     // The arms wait for the first Start: the window opens without them.
     board.UsePictures(BuildBoardPictures(game.ProvinceNames, screen->devicePixelRatio()));
-    board.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, board.size(),
-                                          screen->availableGeometry()));
+    PlaceWindow(board, screen->availableGeometry());
     board.show();
     // The icon is for the task bar and the window frame, not the board: it is
     // made and set once the window is on its way to the screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QImage>
@@ -7,6 +10,8 @@
 // A picture box or image control: shows one picture at its own size over
 // its background colour, if it has one, and reports clicks.
 class PictureBox : public QWidget {
+    Q_OBJECT
+
 public:
     PictureBox(QWidget* parent, const QString& name, QRect geometry);
     PictureBox(QWidget* parent, const char* array, int index, QRect geometry);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy of the game, played to its end against the real record file, for
 // the tests that run several copies at once.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a contact sheet of the coats of arms: every drawing at 32 px and at
 // 128 px, captioned with its file name, so the set can be judged side by side.
 //

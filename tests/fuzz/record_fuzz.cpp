@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the record table: reading Record.dat, ranking a new
 // line in, and writing the file back. The input is a new line's parts
 // followed by the file's bytes.

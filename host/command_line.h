@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+
+// What the program does before it opens a window: answers --help and
+// --version, refuses arguments it does not know, and says so in one line
+// when there is no screen to open a window on. Returns the exit status when
+// the program is to end here, nothing when it is to go on. Needs no Qt
+// application object, so it works where none could be made.
+std::optional<int> HandleCommandLine(int argc, char** argv);

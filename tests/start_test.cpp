@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "host/window_place.h"
+
+#include <QProcess>
+#include <cstring>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program itself, as a shell starts it, in a session without a display.
+TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndSaysWhenThereIsNoScreen) {
+    const struct { QStringList arguments; int status; const char* out; const char* err; } cases[] = {
+        {{"--version"}, 0, "landskap " LANDSKAP_VERSION "\n", ""},
+        {{"--help"}, 0, "Användning: landskap [--help | --version]\n", ""},
+        {{"-h"}, 0, "Användning: landskap [--help | --version]\n", ""},
+        {{"--help", "--version"}, 0, "Användning: landskap [--help | --version]\n", ""},
+        {{"--fullscreen"}, 2, "", "landskap: okänt argument \"--fullscreen\"; se landskap --help\n"},
+        {{"--version", "-x"}, 2, "", "landskap: okänt argument \"-x\"; se landskap --help\n"},
+        {{}, 1, "", "landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n"},
+    };
+    QProcessEnvironment noScreen = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) noScreen.remove(variable);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(noScreen);
+        program.start(LANDSKAP_PROGRAM, c.arguments);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.status);
+        // The usage goes on past its first line.
+        EXPECT_EQ(program.readAllStandardOutput().left(qsizetype(std::strlen(c.out))).toStdString(), c.out);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), c.err);
+    }
+}
+
+TEST(WindowPlace, CentredWhenItFitsElseFromTheAreasEdge) {
+    const struct { QRect available; QPoint at; } cases[] = {
+        {{0, 0, 1280, 1024}, {356, 312}},
+        {{0, 27, 1280, 997}, {356, 325}},   // below a top panel
+        {{0, 0, 426, 341}, {0, 0}},         // 1280 × 1024 at a scale of 3
+        {{10, 27, 416, 314}, {10, 27}},
+        {{0, 0, 1280, 341}, {356, 0}},      // too low only: the top, centred across
+        {{50, 0, 500, 1024}, {50, 312}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.available.x() << "," << c.available.y() << " " << c.available.width()
+                                        << "x" << c.available.height());
+        QWidget window;
+        window.setFixedSize(568, 400);
+        PlaceWindow(window, c.available);
+        EXPECT_EQ(window.pos(), c.at);
+        EXPECT_EQ(window.size(), QSize(568, 400));
+    }
+}
+
+}  // namespace
