@@ -43,3 +43,19 @@ public:
     };
     virtual void SetAnswer(int label, Answer answer) = 0;
 };
+
+// What a name tells of the game just played, in its study tooltip and to a
+// screen reader: "Rätt!", "Ditt svar: Halland", "Ditt svar: tom ruta" or
+// "Ditt svar: inget"; nothing when there is no game to tell of. `names` are
+// the names SetNames gave.
+inline std::string AnswerText(const BoardWindow::Answer& answer, const std::array<std::string, 25>& names) {
+    using Kind = BoardWindow::Answer::Kind;
+    switch (answer.kind) {
+    case Kind::None: return {};
+    case Kind::Right: return "Rätt!";
+    case Kind::Wrong: return "Ditt svar: " + names[answer.given];
+    case Kind::EmptyTile: return "Ditt svar: tom ruta";
+    case Kind::NotChosen: return "Ditt svar: inget";
+    }
+    return {};
+}

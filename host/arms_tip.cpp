@@ -24,17 +24,6 @@ constexpr int ArmsSize = 128;
 
 }  // namespace
 
-QString AnswerText(const BoardWindow::Answer& answer, const std::array<QString, 25>& names) {
-    switch (answer.kind) {
-    case Kind::None: return {};
-    case Kind::Right: return "Rätt!";
-    case Kind::Wrong: return "Ditt svar: " + names[answer.given];
-    case Kind::EmptyTile: return "Ditt svar: tom ruta";
-    case Kind::NotChosen: return "Ditt svar: inget";
-    }
-    return {};
-}
-
 ArmsTip::ArmsTip(QWidget* window, const QColor& emptyTile)
     : QFrame(window, Qt::ToolTip), emptyTile(emptyTile) {
     setObjectName("ArmsTip");
@@ -71,18 +60,18 @@ ArmsTip::Side ArmsTip::MakeSide(const QString& name) {
     return side;
 }
 
-void ArmsTip::ShowFor(int label, const BoardWindow::Answer& answer, const std::array<QString, 25>& names,
+void ArmsTip::ShowFor(int label, const BoardWindow::Answer& answer, const std::array<std::string, 25>& names,
                       QPoint globalPos, qreal dpr) {
     const bool wrong = answer.kind != Kind::None && answer.kind != Kind::Right;
     given.box->setVisible(wrong);
     if (wrong) {
         given.picture->setPixmap(Given(answer, dpr));
-        given.caption->setText(AnswerText(answer, names));
+        given.caption->setText(QString::fromStdString(AnswerText(answer, names)));
     }
     own.picture->setPixmap(Arms(label, dpr));
-    own.caption->setText(answer.kind == Kind::None ? names[label]
-                         : wrong                   ? "Rätt: " + names[label]
-                                                   : AnswerText(answer, names));
+    own.caption->setText(QString::fromStdString(answer.kind == Kind::None ? names[label]
+                                                : wrong ? "Rätt: " + names[label]
+                                                        : AnswerText(answer, names)));
     adjustSize();
     MoveOnScreen(globalPos);
     show();

@@ -11,10 +11,6 @@
 
 class QLabel;
 
-// What a name tells a screen reader of the game just played: "Rätt!",
-// "Ditt svar: Halland", or nothing when there is no game to tell of.
-QString AnswerText(const BoardWindow::Answer& answer, const std::array<QString, 25>& names);
-
 // A tooltip for studying the coats of arms between games, at 128 x 128. On
 // a name it shows the name's arms with the name; after a game "Rätt!" under
 // them, or on a name paired wrongly the player's answer beside the right one,
@@ -23,7 +19,7 @@ class ArmsTip : public QFrame {
 public:
     // `emptyTile` is the colour a picked tile shows on the board.
     ArmsTip(QWidget* window, const QColor& emptyTile);
-    void ShowFor(int label, const BoardWindow::Answer& answer, const std::array<QString, 25>& names,
+    void ShowFor(int label, const BoardWindow::Answer& answer, const std::array<std::string, 25>& names,
                  QPoint globalPos, qreal dpr);
 
 protected:

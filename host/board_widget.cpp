@@ -186,7 +186,7 @@ void BoardWidget::SetLamp(int label, bool green) {
 // Between games a name tells a screen reader what its tooltip tells, during
 // a game only its lamp.
 void BoardWidget::Describe(int label) {
-    const QString answer = AnswerText(answers[label], names);
+    const QString answer = QString::fromStdString(AnswerText(answers[label], names));
     Speak(labels[label], QAccessible::Description,
           !answer.isEmpty() ? answer : lampGreen[label] ? "Grön lampa" : "");
 }
@@ -199,10 +199,8 @@ void BoardWidget::SetCaption(Caption caption, const std::string& text) {
 }
 
 void BoardWidget::SetNames(const std::array<std::string, 25>& provinces) {
-    for (int k = 0; k < 25; ++k) {
-        names[k] = QString::fromStdString(provinces[k]);
-        Speak(labels[k], QAccessible::Name, names[k]);
-    }
+    names = provinces;
+    for (int k = 0; k < 25; ++k) Speak(labels[k], QAccessible::Name, QString::fromStdString(names[k]));
 }
 
 void BoardWidget::AllowStudy(bool allowed) {

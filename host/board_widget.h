@@ -82,7 +82,7 @@ private:
     std::array<PictureBox*, 25> tiles{};
     std::array<PictureBox*, 25> labels{};
     std::array<PictureBox*, 25> lamps{};
-    std::array<QString, 25> names;
+    std::array<std::string, 25> names;
     bool studyAllowed = false;
     std::array<Answer, 25> answers{};  // of the game just played, for the tooltips
     std::array<bool, 25> lampGreen{};

@@ -49,6 +49,10 @@ var LandskapPage = (function () {
     board.addEventListener('pointerout', endStudy);
     board.addEventListener('pointerup', (event) => { if (event.pointerType === 'touch') endStudy(); });
     board.addEventListener('pointercancel', endStudy);
+    // The keyboard's tip goes when the focus leaves the board, or the window.
+    board.addEventListener('focusout', (event) => {
+      if (!board.contains(event.relatedTarget)) endStudy();
+    });
     board.addEventListener('contextmenu', (event) => event.preventDefault());
     board.addEventListener('keydown', (event) => {
       if (event.altKey || event.ctrlKey || event.metaKey) return;

@@ -30,12 +30,6 @@ val Document() { return val::global("document"); }
 
 std::string Px(int n) { return std::to_string(n) + "px"; }
 
-std::string ArmsUrl(int province) {
-    char url[16];
-    std::snprintf(url, sizeof url, "arms/%02d.svg", province);
-    return url;
-}
-
 std::string CssColour(std::uint32_t c) {
     char css[8];
     std::snprintf(css, sizeof css, "#%06x", unsigned(c & 0xFFFFFF));
@@ -62,7 +56,7 @@ void PutCaption(val canvas, const std::string& text, int n) {
 WebBoard::WebBoard(val board)
     : board(board), canvas(Document().call<val>("getElementById", std::string("Target"))),
       background(BoardArt::Background()), focusFrame(Document().call<val>("getElementById", std::string("FocusFrame"))),
-      tip(Document().call<val>("getElementById", std::string("ArmsTip"))) {
+      tip(Document().call<val>("getElementById", std::string("ArmsTip")), CssColour(background.Colour(1, 1))) {
     for (int k = 0; k < 25; ++k) {
         const Spot at = NameLabelAt(k);
         labels[k] = MakeControl("Etikett(" + std::to_string(k) + ")", {at.x, at.y, 160, 18}, "");
@@ -182,7 +176,15 @@ void WebBoard::ShowArms(int tile, int province) {
 void WebBoard::SetLamp(int label, bool green) {
     lampGreen[label] = green;
     DrawLamp(label);
-    if (green) labels[label].call<void>("setAttribute", std::string("aria-description"), std::string("Grön lampa"));
+    Describe(label);
+}
+
+// Between games a name tells a screen reader what its tooltip tells, during
+// a game only its lamp.
+void WebBoard::Describe(int label) {
+    std::string told = AnswerText(answers[label], names);
+    if (told.empty() && lampGreen[label]) told = "Grön lampa";
+    if (!told.empty()) labels[label].call<void>("setAttribute", std::string("aria-description"), told);
     else labels[label].call<void>("removeAttribute", std::string("aria-description"));
 }
 
@@ -218,8 +220,9 @@ void WebBoard::Tick() {
 }
 
 // Tab and Shift+Tab move between the tiles, the names and the two buttons,
-// the arrows within them, Enter or Space clicks. Escape lets the keyboard
-// leave the board for the rest of the page.
+// the arrows within them, Enter or Space clicks. Escape hides a study
+// tooltip; with none shown it lets the keyboard leave the board for the rest
+// of the page.
 bool WebBoard::Key(const std::string& key, bool shift) {
     if (key == "Tab") {
         const bool next = !shift;
@@ -230,6 +233,7 @@ bool WebBoard::Key(const std::string& key, bool shift) {
     else if (key == "ArrowUp") MoveCursor(0, -1);
     else if (key == "ArrowDown") MoveCursor(0, 1);
     else if (key == "Enter" || key == " ") Activate();
+    else if (key == "Escape" && tip.Shown()) EndStudy();
     else if (key == "Escape") {
         place = -1;
         focusFrame.set("hidden", true);
@@ -278,6 +282,14 @@ void WebBoard::ShowFocus() {
     val options = val::object();
     options.set("preventScroll", true);
     control.call<void>("focus", options);
+    // Between games the keyboard studies a name as the pointer does, with
+    // the tip beside the name.
+    if (place == Names && studyAllowed) {
+        const val box = control.call<val>("getBoundingClientRect");
+        const double left = box["right"].as<double>() + val::global("scrollX").as<double>() + 8;
+        const double top = box["top"].as<double>() + val::global("scrollY").as<double>();
+        tip.ShowFor(cursor[Names], answers[cursor[Names]], names, left, top);
+    } else EndStudy();
 }
 
 // The same path as a click.
@@ -288,17 +300,15 @@ void WebBoard::Activate() {
 }
 
 void WebBoard::Study(int label, double x, double y) {
-    if (!studyAllowed || label < 0 || label >= 25) return;
-    tip["firstElementChild"].set("src", ArmsUrl(label));
-    tip["lastElementChild"].set("textContent", names[label]);
-    tip["style"].set("left", Px(int(x) + 16));
-    tip["style"].set("top", Px(int(y) + 16));
-    tip.set("hidden", false);
+    if (studyAllowed && label >= 0 && label < 25) tip.ShowFor(label, answers[label], names, x + 16, y + 16);
 }
 
-void WebBoard::SetAnswer(int label, Answer answer) { answers[label] = answer; }
+void WebBoard::SetAnswer(int label, Answer answer) {
+    answers[label] = answer;
+    Describe(label);
+}
 
-void WebBoard::EndStudy() { tip.set("hidden", true); }
+void WebBoard::EndStudy() { tip.Hide(); }
 
 void WebBoard::UseRatio(double dpr) {
     canvas.SetRatio(WholeRatio(dpr));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board_window.h"
+#include "web/arms_tip.h"
 #include "web/board_canvas.h"
 
 #include <emscripten/val.h>
@@ -64,6 +65,7 @@ private:
     void MoveCursor(int dx, int dy);
     void ShowFocus();
     void Activate();
+    void Describe(int label);
     emscripten::val Focused() const;
 
     emscripten::val board;
@@ -82,5 +84,5 @@ private:
     int place = -1;  // none until the keyboard is first used
     std::array<int, PlaceCount> cursor{};
     emscripten::val focusFrame;
-    emscripten::val tip;
+    ArmsTip tip;
 };

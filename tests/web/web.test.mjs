@@ -205,19 +205,104 @@ test('storage that refuses the table gives a Swedish message and still the repor
   await page.close();
 });
 
+// The pointer comes to rest on name k, long enough for its tooltip.
+async function hover(page, k) {
+  await page.mouse.move(0, 0);
+  await page.evaluate(() => Module.EndStudy());
+  const box = await page.$eval(`[id="Etikett(${k})"]`, (e) => e.getBoundingClientRect().toJSON());
+  await page.mouse.move(box.x + 60, box.y + 9);
+  await new Promise((done) => setTimeout(done, 900));
+}
+
+// What the study tooltip shows, null when hidden: the player's answer (null
+// when absent) and the name's own arms, each as [picture, caption], a
+// picture as its arms file ("06" for arms/06.svg, "data" for a drawn one)
+// and its size; and where the tip stands.
+const readTip = (page) => page.$eval('#ArmsTip', async (tip) => {
+  if (tip.hidden) return null;
+  const picture = async (img) => {
+    await img.decode();
+    const file = img.src.startsWith('data:') ? 'data' : /arms\/(\d\d)\.svg$/.exec(img.src)[1];
+    return `${file} ${img.offsetWidth}x${img.offsetHeight}`;
+  };
+  const side = async (id) => [await picture(document.getElementById(`${id}Arms`)),
+    document.getElementById(`${id}Caption`).textContent];
+  return { given: document.getElementById('Given').hidden ? null : await side('Given'), own: await side(''),
+    at: [tip.offsetLeft, tip.offsetTop] };
+});
+
 test('the arms tooltip shows between games only, at 128 pixels with the name', async () => {
   const page = await openGame(browser, url);
-  const tip = async (k) => {
-    await page.mouse.move(0, 0);
-    await page.evaluate(() => Module.EndStudy());
-    const box = await page.$eval(`[id="Etikett(${k})"]`, (e) => e.getBoundingClientRect().toJSON());
-    await page.mouse.move(box.x + 60, box.y + 9);
-    await new Promise((done) => setTimeout(done, 900));
-    return page.$eval('#ArmsTip', (t) => t.hidden ? '' : `${t.querySelector('img').width}x${t.querySelector('img').height} ${t.textContent}`);
-  };
-  assert.equal(await tip(3), '128x128 Dalsland');
+  await hover(page, 3);
+  assert.deepEqual((await readTip(page)).own, ['03 128x128', 'Dalsland']);
+  assert.equal((await readTip(page)).given, null);
   await click(page, 'Start');
-  assert.equal(await tip(3), '');
+  await hover(page, 3);
+  assert.equal(await readTip(page), null);
+  await page.close();
+});
+
+test('after a game the tooltip and the description give the answer beside the right one', async () => {
+  const page = await openGame(browser, url);
+  await click(page, 'Start');
+  // Dealt in order, tile k holds province k. Halland (6) and Småland (15) are
+  // swapped; Bohuslän (1) gets tile 0 again, empty by then; Dalarna (2) is
+  // right, then wrong; Dalsland (3) is never chosen. The rest are right.
+  const pairs = [[6, 15], [15, 6], [0, 0], [0, 1], [2, 2], [3, 2]];
+  for (let k = 4; k < 25; ++k) if (k !== 6 && k !== 15) pairs.push([k, k]);
+  for (const [tile, name] of pairs) {
+    await click(page, `Shower(${tile})`);
+    await click(page, `Etikett(${name})`);
+  }
+  await answerPrompt(page, 'Granskare');
+  await closeMessage(page);
+
+  await hover(page, 15);
+  const wrong = await readTip(page);
+  assert.deepEqual([wrong.given, wrong.own], [['06 128x128', 'Ditt svar: Halland'], ['15 128x128', 'Rätt: Småland']]);
+  await hover(page, 2);  // right once, then given Dalsland: stays right
+  const right = await readTip(page);
+  assert.deepEqual([right.given, right.own], [null, ['02 128x128', 'Rätt!']]);
+  const description = (k) => page.$eval(`[id="Etikett(${k})"]`, (e) => e.getAttribute('aria-description'));
+  const told = { 15: 'Ditt svar: Halland', 6: 'Ditt svar: Småland', 1: 'Ditt svar: tom ruta', 3: 'Ditt svar: inget', 2: 'Rätt!' };
+  for (const [k, text] of Object.entries(told)) assert.equal(await description(k), text, `Etikett(${k})`);
+
+  // The keyboard: the tip stands right of the name the frame is on, and
+  // follows it; Escape hides it, a second Escape lets the keyboard go.
+  await page.mouse.move(0, 0);
+  const key = (k) => page.keyboard.press(k);
+  const besideName = (k) => page.$eval(`[id="Etikett(${k})"]`, (e) => {
+    const box = e.getBoundingClientRect();
+    return [box.right + scrollX + 8, box.top + scrollY];
+  });
+  await key('Tab');  // to the tiles
+  assert.equal(await readTip(page), null);
+  await key('Tab');  // to the names, at Blekinge
+  assert.deepEqual((await readTip(page)).own, ['00 128x128', 'Rätt!']);
+  await key('ArrowDown');
+  const emptyTile = await readTip(page);
+  assert.deepEqual([emptyTile.given, emptyTile.own], [['data 128x128', 'Ditt svar: tom ruta'], ['01 128x128', 'Rätt: Bohuslän']]);
+  assert.deepEqual(emptyTile.at, await besideName(1));
+  const square = decodePng(Buffer.from(await (await page.$('#GivenArms')).screenshot({ type: 'png' })));
+  assert.equal(square.colour(64, 64), '00aaaa');  // the colour of a picked tile
+  await key('Escape');
+  assert.equal(await readTip(page), null);
+  assert.equal(await page.$eval('#FocusFrame', (e) => e.hidden), false);
+  await key('Escape');
+  assert.equal(await page.$eval('#FocusFrame', (e) => e.hidden), true);
+
+  // A long press on a touch screen.
+  const box = await page.$eval('[id="Etikett(15)"]', (e) => e.getBoundingClientRect().toJSON());
+  await page.touchscreen.touchStart(box.x + 60, box.y + 9);
+  await new Promise((done) => setTimeout(done, 700));
+  assert.deepEqual((await readTip(page)).given, ['06 128x128', 'Ditt svar: Halland']);
+  await page.touchscreen.touchEnd();
+  assert.equal(await readTip(page), null);
+
+  await click(page, 'Start');
+  await hover(page, 15);
+  assert.equal(await readTip(page), null);
+  assert.equal(await description(15), null);
   await page.close();
 });
 
