@@ -214,7 +214,7 @@ void BoardWidget::SetAnswer(int label, Answer answer) {
 }
 
 bool BoardWidget::focusNextPrevChild(bool next) {
-    place = place < 0 ? (next ? Tiles : Buttons) : (place + (next ? 1 : PlaceCount - 1)) % PlaceCount;
+    place = BoardKeys::Tab(place, next);
     ShowFocus();
     return true;
 }
@@ -233,20 +233,9 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// Tiles move by row and column; names down a column (0..12, 13..24) and
-// across to the other; the buttons side by side. Moves stop at the edges.
 void BoardWidget::MoveCursor(int dx, int dy) {
     if (place < 0) place = Tiles;  // the first arrow only shows where the keyboard is
-    else if (place == Tiles) {
-        const int& i = cursor[Tiles];
-        cursor[Tiles] = std::clamp(i / 5 + dy, 0, 4) * 5 + std::clamp(i % 5 + dx, 0, 4);
-    } else if (place == Names) {
-        const int column = std::clamp(cursor[Names] / 13 + dx, 0, 1);
-        const int row = std::clamp(cursor[Names] % 13 + dy, 0, column == 0 ? 12 : 11);
-        cursor[Names] = column * 13 + row;
-    } else {
-        cursor[Buttons] = std::clamp(cursor[Buttons] + dx + dy, 0, 1);
-    }
+    else cursor[place] = BoardKeys::Move(place, cursor[place], dx, dy);
     ShowFocus();
 }
 

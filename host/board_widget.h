@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/board_keys.h"
 #include "game/board_window.h"
 #include "picture_set.h"
 
@@ -58,7 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum Place { Tiles, Names, Buttons, PlaceCount };
+    using enum BoardKeys::Place;
     void MoveCursor(int dx, int dy);
     void ShowFocus();
     void Activate();

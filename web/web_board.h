@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board_keys.h"
 #include "game/board_window.h"
 #include "web/arms_tip.h"
 #include "web/board_canvas.h"
@@ -44,7 +45,7 @@ public:
     void Present() { canvas.Present(); }
 
 private:
-    enum Place { Tiles, Names, Buttons, PlaceCount };
+    using enum BoardKeys::Place;
     struct Rect {
         int x, y, width, height;
     };
