@@ -5,10 +5,11 @@
 // the board is on screen as soon as the page itself has arrived. Built with
 // emscripten and run under node at build time:
 //
-//   node first_frame.js TEMPLATE PAGE
+//   node first_frame.js TEMPLATE STYLESHEET PAGE
 //
-// copies the page TEMPLATE to PAGE with the line "<!-- first frame -->"
-// replaced by the pictures.
+// copies the page TEMPLATE to PAGE with "<!-- first frame -->" replaced by
+// the pictures and the link to STYLESHEET by its rules: the first paint then
+// waits for no other file.
 #include "board_art.h"
 #include "caption_font.h"
 #include "game/provinces.h"
@@ -131,29 +132,40 @@ std::string Button(const char* caption, int x) {
            "\" src=\"" + DataUrl(Png(CaptionPicture(caption))) + "\"></div>";
 }
 
+std::string Read(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+    return text;
+}
+
+void Replace(std::string& page, const std::string& what, const std::string& with) {
+    const std::size_t at = page.find(what);
+    if (at == std::string::npos) throw std::runtime_error("the page has no " + what);
+    page.replace(at, what.size(), with);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: first_frame TEMPLATE PAGE\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: first_frame TEMPLATE STYLESHEET PAGE\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string marker = "<!-- first frame -->";
-    const std::size_t at = page.find(marker);
-    if (!in || at == std::string::npos) {
-        std::fprintf(stderr, "first_frame: %s has no line %s\n", argv[1], marker.c_str());
-        return 1;
-    }
-    const std::string frame = "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"570\" height=\"400\" src=\"" +
-                              DataUrl(Png(BoardPicture())) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>";
-    page.replace(at, marker.size(), frame);
-    std::ofstream out(argv[2], std::ios::binary);
-    out << page;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "first_frame: cannot write %s\n", argv[2]);
+    try {
+        std::string page = Read(argv[1]);
+        const std::string sheet = argv[2];
+        const std::string sheetName = sheet.substr(sheet.find_last_of('/') + 1);
+        Replace(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">", "<style>\n" + Read(argv[2]) + "</style>");
+        Replace(page, "<!-- first frame -->",
+                "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"570\" height=\"400\" src=\"" +
+                    DataUrl(Png(BoardPicture())) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>");
+        std::ofstream out(argv[3], std::ios::binary);
+        out << page;
+        out.close();
+        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "first_frame: %s\n", e.what());
         return 1;
     }
     return 0;
