@@ -145,6 +145,38 @@ test('the board shows the desktop probe table at device pixel ratio 1 and 2', as
   }
 });
 
+// The page carries the board's first frame, drawn at build time, so the
+// board shows before the WebAssembly has run: without it the page must look
+// exactly as the board does once main has drawn it.
+test('the first frame in the page is the board as it first shows, at device pixel ratio 1 and 2', async () => {
+  for (const dpr of [1, 2]) {
+    const still = await browser.newPage();
+    await still.setRequestInterception(true);
+    still.on('request', (request) => (request.url().endsWith('/landskap.js') ? request.abort() : request.continue()));
+    await still.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
+    await still.goto(url, { waitUntil: 'load' });
+    // One page at a time: a page in the background paints no frames to shoot.
+    const shoot = async (p) => decodePng(Buffer.from(await (await p.$('#Landskap')).screenshot({ type: 'png' })));
+    const first = await shoot(still);
+    await still.close();
+    const page = await openGame(browser, url, { dpr });
+    const drawn = await shoot(page);
+    await page.close();
+    assert.deepEqual([first.width, first.height], [drawn.width, drawn.height]);
+    // The buttons are the same CSS in both, but chromium dithers their
+    // gradient and blends their round corners by where they land in its tiles:
+    // a few steps either way there.
+    const inButton = (x, y) => y >= 244 * dpr && y < 269 * dpr && [390, 501].some((b) => x >= b * dpr && x < (b + 49) * dpr);
+    const apart = (a, b) => Math.max(...[0, 8, 16].map((s) => Math.abs((parseInt(a, 16) >> s & 255) - (parseInt(b, 16) >> s & 255))));
+    const wrong = [];
+    for (let y = 0; y < drawn.height && wrong.length < 10; ++y)
+      for (let x = 0; x < drawn.width && wrong.length < 10; ++x)
+        if (apart(first.colour(x, y), drawn.colour(x, y)) > (inButton(x, y) ? 4 : 0))
+          wrong.push(`ratio ${dpr} (${x}, ${y}): ${first.colour(x, y)}, not ${drawn.colour(x, y)}`);
+    assert.deepEqual(wrong, []);
+  }
+});
+
 test('two pages that end a game at once both land in the table', async () => {
   const pages = [await openGame(browser, url), await openGame(browser, url)];
   await pages[0].evaluate(() => localStorage.removeItem('Landskap/Record.dat'));

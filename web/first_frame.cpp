@@ -1,0 +1,172 @@
+// The board as it first shows, before the WebAssembly has run: the canvas's
+// picture (background, name labels, red lamps, captions) and the two
+// buttons' captions, as PNGs written into the page. They lie under the
+// canvas, which covers them once landskap.wasm has drawn the same pixels, so
+// the board is on screen as soon as the page itself has arrived. Built with
+// emscripten and run under node at build time:
+//
+//   node first_frame.js TEMPLATE STYLESHEET PAGE
+//
+// copies the page TEMPLATE to PAGE with "<!-- first frame -->" replaced by
+// the pictures and the link to STYLESHEET by its rules: the first paint then
+// waits for no other file.
+#include "board_art.h"
+#include "caption_font.h"
+#include "game/provinces.h"
+
+#include <emscripten.h>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// node's zlib packs the picture's rows.
+EM_JS(int, Deflate, (const unsigned char* data, int size, unsigned char* out, int capacity), {
+    const packed = require('zlib').deflateSync(HEAPU8.subarray(data, data + size), {level : 9});
+    if (packed.length > capacity) return -1;
+    HEAPU8.set(packed, out);
+    return packed.length;
+});
+
+const std::uint32_t Yellow = Rgb(255, 255, 0);
+const std::uint32_t Black = Rgb(0, 0, 0);
+
+// The name labels' and the captions' places, as the board puts them.
+int NameLabelX(int k) { return k < 13 ? 220 : 390; }
+int NameLabelY(int k) { return 3 + 20 * (k < 13 ? k : k - 13); }
+
+Pixels BoardPicture() {
+    Pixels screen = BoardArt::Background();
+    const std::uint8_t yellow = screen.IndexOf(Yellow), black = screen.IndexOf(Black);
+    const struct { const char* text; int x, y; bool heading; } captions[] = {
+        {"Tidvisning", 4, 304, true}, {"Info", 122, 304, true}, {"Poäng", 4, 344, true}, {"Antal rätt", 64, 344, true},
+        {"00:00:00", 4, 320, false},  {"00:00:00", 66, 320, false}, {"0", 122, 320, false}, {"0", 4, 368, false},
+        {"0", 64, 368, false}};
+    for (const auto& c : captions) CaptionFont::Draw(screen, c.x, c.y, c.text, c.heading ? black : yellow);
+    for (int k = 0; k < 25; ++k) {
+        screen.Paste(BoardArt::NameLabel(ProvinceCatalogue[std::size_t(k)]), NameLabelX(k), NameLabelY(k));
+        screen.Paste(BoardArt::Lamp(false), NameLabelX(k) + 7, NameLabelY(k) + 4);
+    }
+    return screen;
+}
+
+// A button's caption: black ink on a transparent ground (palette entry 0).
+Pixels CaptionPicture(const char* text) {
+    Pixels ink(CaptionFont::Width(text), CaptionFont::LineHeight, {0, Black});
+    CaptionFont::Draw(ink, 0, 0, text, 1);
+    return ink;
+}
+
+void Put32(std::string& out, std::uint32_t n) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += char(n >> shift & 0xFF);
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= std::uint8_t(c);
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320u ^ crc >> 1 : crc >> 1;
+    }
+    return ~crc;
+}
+
+void Chunk(std::string& png, const char* type, const std::string& body) {
+    Put32(png, std::uint32_t(body.size()));
+    const std::string typed = type + body;
+    png += typed;
+    Put32(png, Crc32(typed));
+}
+
+// An indexed PNG, 8 bits a pixel; palette entries whose alpha is 0 are
+// transparent.
+std::string Png(const Pixels& picture) {
+    std::string png = "\x89PNG\r\n\x1a\n", header, palette, alpha, rows;
+    Put32(header, std::uint32_t(picture.width));
+    Put32(header, std::uint32_t(picture.height));
+    header += std::string("\x08\x03\x00\x00\x00", 5);
+    for (const std::uint32_t c : picture.palette) {
+        palette += {char(c >> 16 & 0xFF), char(c >> 8 & 0xFF), char(c & 0xFF)};
+        alpha += char(c >> 24);
+    }
+    for (int y = 0; y < picture.height; ++y) {
+        rows += '\0';  // no filter
+        rows.append(reinterpret_cast<const char*>(picture.Row(y)), std::size_t(picture.width));
+    }
+    std::string packed(rows.size() + 1024, '\0');
+    const int size = Deflate(reinterpret_cast<const unsigned char*>(rows.data()), int(rows.size()),
+                             reinterpret_cast<unsigned char*>(packed.data()), int(packed.size()));
+    if (size < 0) throw std::runtime_error("the picture did not pack");
+    packed.resize(std::size_t(size));
+    Chunk(png, "IHDR", header);
+    Chunk(png, "PLTE", palette);
+    if (alpha.find_first_not_of('\xFF') != std::string::npos) Chunk(png, "tRNS", alpha);
+    Chunk(png, "IDAT", packed);
+    Chunk(png, "IEND", "");
+    return png;
+}
+
+std::string DataUrl(const std::string& png) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string url = "data:image/png;base64,";
+    for (std::size_t i = 0; i < png.size(); i += 3) {
+        std::uint32_t n = std::uint32_t(std::uint8_t(png[i])) << 16;
+        if (i + 1 < png.size()) n |= std::uint32_t(std::uint8_t(png[i + 1])) << 8;
+        if (i + 2 < png.size()) n |= std::uint8_t(png[i + 2]);
+        const std::size_t bytes = std::min<std::size_t>(png.size() - i, 3);
+        for (std::size_t j = 0; j < 4; ++j) url += j <= bytes ? digits[n >> (18 - 6 * j) & 63] : '=';
+    }
+    return url;
+}
+
+std::string Px(int n) { return std::to_string(n) + "px"; }
+
+// The buttons as the board makes them, their captions centred by their ink.
+std::string Button(const char* caption, int x) {
+    const int ink = CaptionFont::Width(caption) - 1;
+    return "<div class=\"button\" style=\"left: " + Px(x) + "; top: 244px; width: 49px; height: 25px\"><img alt=\"\" style=\"left: " +
+           Px((49 - ink) / 2 - 1) + "; top: " + Px((25 - CaptionFont::LineHeight) / 2 - 1) + "; width: " + Px(ink + 1) +
+           "\" src=\"" + DataUrl(Png(CaptionPicture(caption))) + "\"></div>";
+}
+
+std::string Read(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) throw std::runtime_error(std::string("cannot read ") + path);
+    return text;
+}
+
+void Replace(std::string& page, const std::string& what, const std::string& with) {
+    const std::size_t at = page.find(what);
+    if (at == std::string::npos) throw std::runtime_error("the page has no " + what);
+    page.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: first_frame TEMPLATE STYLESHEET PAGE\n");
+        return 2;
+    }
+    try {
+        std::string page = Read(argv[1]);
+        const std::string sheet = argv[2];
+        const std::string sheetName = sheet.substr(sheet.find_last_of('/') + 1);
+        Replace(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">", "<style>\n" + Read(argv[2]) + "</style>");
+        Replace(page, "<!-- first frame -->",
+                "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"570\" height=\"400\" src=\"" +
+                    DataUrl(Png(BoardPicture())) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>");
+        std::ofstream out(argv[3], std::ios::binary);
+        out << page;
+        out.close();
+        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "first_frame: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
