@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long the window keeps the player waiting, under a private Xvfb: from
 # the mouse press to the changed pixels on screen, at device pixel ratio 1
 # and 2. For each ratio latency_probe plays GAMES whole games, each in a

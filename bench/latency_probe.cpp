@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays whole games through the X server and times each click from the mouse
 // press to the changed pixels on screen.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web host in headless chromium, against an empty page served by the
 // same server: time to the board's first paint, the site's size with gzip,
 // and each click's time from the input event to the next paint.

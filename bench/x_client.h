@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the probes share: X atoms, the process a window belongs to, a key
 // by its keysym, and ending a program they started.
 #pragma once

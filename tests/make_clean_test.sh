@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Landskap developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make clean removes every build but keeps the table `make run` plays on in
 # BUILD/app/Record.dat.    make_clean_test.sh SOURCE_FOLDER
 set -eu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the coats of arms at build time, at a device pixel ratio most
 // screens have, so the game shows them at its first Start without loading
 // the SVG renderer or any image decoder:

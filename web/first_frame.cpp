@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board as it first shows, before the WebAssembly has run: the canvas's
 // picture (background, name labels, red lamps, captions) and the two
 // buttons' captions, as PNGs written into the page. They lie under the

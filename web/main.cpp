@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/landskap.h"
 #include "web/web_board.h"
 #include "web/web_host.h"

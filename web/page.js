@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's part of the web host: what the browser offers only through
 // events, timers and promises. The game, the board and the host's decisions
 // are C++ (landskap.wasm); this script hands it the events and the answers.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small static web server for the site: 127.0.0.1 only, gzip when the
 // browser takes it, the right type for .wasm.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Debian's chromium, headless, driven by puppeteer-core, against the site
 // served on 127.0.0.1.
 import { mkdtempSync, rmSync } from 'node:fs';

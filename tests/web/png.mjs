@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the PNG screenshots chromium takes (8 bits a channel, RGB or RGBA,
 // not interlaced) into their pixels.
 import { inflateSync } from 'node:zlib';

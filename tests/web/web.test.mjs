@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web host in Debian's chromium: whole games by mouse and by keys, the
 // board's pixels against the desktop's probe table, the top-ten table in the
 // browser's storage.
