@@ -90,13 +90,14 @@ web-run: web
 node_modules/.package-lock.json: package-lock.json | deps
 	npm ci --no-audit --no-fund
 
-# The browser tests, in headless chromium; their log is $(WEB_BUILD)/web-test.log.
+# The browser tests, in headless chromium; their whole log is $(WEB_BUILD)/web-test.log,
+# printed when one fails.
 web-test: web node_modules/.package-lock.json
 	@if SITE=$(CURDIR)/$(WEB_BUILD)/site WEB_TEST_PORT=$(WEB_TEST_PORT) \
-	    node --test --test-reporter=spec tests/web/web.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; then ok=1; else ok=0; fi; \
-	cat $(WEB_BUILD)/web-test.log; \
-	pass=$$(sed -n 's/^ℹ pass \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
-	fail=$$(sed -n 's/^ℹ fail \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
+	    node --test --test-reporter=tap tests/web/web.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; then ok=1; else ok=0; fi; \
+	if [ $$ok = 1 ]; then grep -E '^(not )?ok ' $(WEB_BUILD)/web-test.log; else cat $(WEB_BUILD)/web-test.log; fi; \
+	pass=$$(sed -n 's/^# pass \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
+	fail=$$(sed -n 's/^# fail \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
 	echo "Browser tests: $${pass:-0} passed, $${fail:-0} failed"; \
 	[ $$ok = 1 ] && [ "$${pass:-0}" -gt 0 ]
 
