@@ -17,7 +17,7 @@
 
 namespace {
 
-QImage Picture(const Pixels& picture, int n) { return ToImage(Enlarged(picture, n), n); }
+QImage Picture(const Pixels& picture, int n) { return ToImage(picture, n); }
 
 }  // namespace
 

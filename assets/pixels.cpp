@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 Pixels::Pixels(int width, int height, std::vector<std::uint32_t> palette, std::uint8_t fill)
     : width(width), height(height), palette(std::move(palette)), index(std::size_t(width) * std::size_t(height), fill) {}
@@ -30,17 +29,6 @@ void Pixels::Paste(const Pixels& from, int left, int top) {
     for (int y = std::max(0, -top); y < from.height && top + y < height; ++y)
         for (int x = std::max(0, -left); x < from.width && left + x < width; ++x)
             At(left + x, top + y) = mapped[from.At(x, y)];
-}
-
-Pixels Enlarged(const Pixels& picture, int n) {
-    if (n <= 1) return picture;
-    Pixels big(picture.width * n, picture.height * n, picture.palette);
-    for (int y = 0; y < picture.height; ++y) {
-        std::uint8_t* to = &big.At(0, y * n);
-        for (int x = 0; x < picture.width; ++x) std::fill_n(to + x * n, n, picture.At(x, y));
-        for (int i = 1; i < n; ++i) std::memcpy(&big.At(0, y * n + i), to, std::size_t(big.width));
-    }
-    return big;
 }
 
 int WholeRatio(double dpr) { return std::max(1, int(std::lround(dpr))); }

@@ -37,10 +37,6 @@ struct Pixels {
     void Paste(const Pixels& from, int left, int top);
 };
 
-// Each pixel as an n x n block: pixel art is enlarged by whole pixels only,
-// never smoothed.
-Pixels Enlarged(const Pixels& picture, int n);
-
 // The whole factor a picture drawn for a screen's device pixel ratio is
 // enlarged by: a fractional one would smear one-pixel lines over two.
 int WholeRatio(double dpr);

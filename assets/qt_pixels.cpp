@@ -6,14 +6,21 @@
 #include "caption_font.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 QImage ToImage(const Pixels& picture, int ratio) {
-    QImage image(picture.width, picture.height, QImage::Format_Indexed8);
+    const int n = std::max(ratio, 1);
+    QImage image(picture.width * n, picture.height * n, QImage::Format_Indexed8);
     image.setColorTable(QList<QRgb>(picture.palette.begin(), picture.palette.end()));
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), picture.Row(y), std::size_t(picture.width));
-    image.setDevicePixelRatio(ratio);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* from = picture.Row(y);
+        uchar* to = image.scanLine(y * n);
+        if (n == 1) std::memcpy(to, from, std::size_t(picture.width));
+        else for (int x = 0; x < picture.width; ++x) std::fill_n(to + x * n, n, from[x]);
+        for (int i = 1; i < n; ++i) std::memcpy(image.scanLine(y * n + i), to, std::size_t(image.width()));
+    }
+    image.setDevicePixelRatio(n);
     return image;
 }
 

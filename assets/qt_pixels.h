@@ -15,8 +15,9 @@ class QPainter;
 // The Qt side of the shared drawing code: its pictures as QImages, its
 // caption ink through a QPainter.
 
-// An indexed QImage of the picture's pixels, carrying the device pixel ratio
-// it was enlarged for.
+// An indexed QImage of the picture enlarged `ratio` times by whole pixels,
+// carrying that device pixel ratio. It is enlarged straight into the image:
+// the background at ratio 2 is 0.9 MB, and a copy of it is time at start-up.
 QImage ToImage(const Pixels& picture, int ratio = 1);
 
 // Draws the caption font's ink of `text` with its line's top-left corner at
