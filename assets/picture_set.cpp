@@ -15,11 +15,6 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-QImage Picture(const Pixels& picture, int n) { return ToImage(picture, n); }
-
-}  // namespace
 
 PictureSet BuildPictureSet(const std::array<std::string, 25>& names, qreal dpr) {
     PictureSet set = BuildBoardPictures(names, dpr);
@@ -30,10 +25,10 @@ PictureSet BuildPictureSet(const std::array<std::string, 25>& names, qreal dpr) 
 PictureSet BuildBoardPictures(const std::array<std::string, 25>& names, qreal dpr) {
     const int n = WholeRatio(dpr);
     PictureSet set;
-    set.background = Picture(BoardArt::Background(), n);
-    for (int k = 0; k < 25; ++k) set.labels[k] = Picture(BoardArt::NameLabel(names[k]), n);
-    set.lamps[0] = Picture(BoardArt::Lamp(false), n);
-    set.lamps[1] = Picture(BoardArt::Lamp(true), n);
+    set.background = ToImage(BoardArt::Background(), n);
+    for (int k = 0; k < 25; ++k) set.labels[k] = ToImage(BoardArt::NameLabel(names[k]), n);
+    set.lamps[0] = ToImage(BoardArt::Lamp(false), n);
+    set.lamps[1] = ToImage(BoardArt::Lamp(true), n);
     set.ratio = dpr;
     return set;
 }
