@@ -90,34 +90,56 @@ function watchAnswers() {
         slowEvents.push({ duration: e.duration, handlers: e.processingEnd - e.processingStart });
   }).observe({ type: 'event', durationThreshold: 16, buffered: true });
 }
-const answers = [], slow = [];
-for (const dpr of [1, 2]) {
-  for (let game = 0; game < 3; ++game) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
-    await page.evaluateOnNewDocument(dealInCatalogueOrder);
-    await page.evaluateOnNewDocument(watchAnswers);
-    await page.goto(url);
-    await page.waitForSelector('#Links.ready');
-    await new Promise((done) => setTimeout(done, 500));  // the idle time after opening
-    await click(page, 'Start');
-    for (let tile = 0; tile < 25; ++tile) {
-      await click(page, `Shower(${tile})`);
-      await click(page, `Etikett(${tile})`);
-    }
-    await page.waitForSelector('dialog#prompt[open]');
-    await new Promise((done) => setTimeout(done, 100));
-    for (const a of await page.evaluate(() => answers)) answers.push({ ...a, dpr });
-    slow.push(...await page.evaluate(() => slowEvents));
-    await context.close();
+// A player's pace: the next click comes after the board has answered the
+// last one, a fifth of a second or so later. (Clicks sent back to back pile
+// up in the browser: there even the reference page misses frames.)
+const pause = () => new Promise((done) => setTimeout(done, 150 + Math.random() * 100));
+async function playGame(page) {
+  await click(page, 'Start');
+  await pause();
+  for (let tile = 0; tile < 25; ++tile) {
+    await click(page, `Shower(${tile})`);
+    await pause();
+    await click(page, `Etikett(${tile})`);
+    await pause();
   }
 }
-for (const dpr of [1, 2]) {
-  for (const kind of ['Start', 'Shower', 'Etikett']) {
-    const times = answers.filter((a) => a.dpr === dpr && a.kind === kind).map((a) => a.ms);
-    console.log(`Ratio ${dpr}, ${kind.padEnd(7)} (${String(times.length).padStart(2)} clicks): median ${ms(median(times))}, ` +
-      `95th percentile ${ms(percentile(times, 95))}, max ${ms(Math.max(...times))}`);
+const answers = [], slow = [], armsReady = [];
+for (const path of ['', 'reference.html']) {
+  for (const dpr of [1, 2]) {
+    for (let game = 0; game < 4; ++game) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
+      await page.evaluateOnNewDocument(dealInCatalogueOrder);
+      await page.evaluateOnNewDocument(watchAnswers);
+      await page.goto(url + path);
+      if (path === '') {
+        // The first Start comes once the arms are drawn for the tiles.
+        armsReady.push(await page.waitForFunction(() => {
+          const arms = performance.getEntriesByName('landskap-arms')[0];
+          return arms && arms.startTime - performance.getEntriesByName('first-contentful-paint')[0].startTime;
+        }).then((h) => h.jsonValue()));
+      }
+      await new Promise((done) => setTimeout(done, 200));
+      await playGame(page);
+      if (path === '') await page.waitForSelector('dialog#prompt[open]');
+      await new Promise((done) => setTimeout(done, 100));
+      for (const a of await page.evaluate(() => answers)) answers.push({ ...a, dpr, page: path || 'game' });
+      if (path === '') slow.push(...await page.evaluate(() => slowEvents));
+      await context.close();
+    }
+  }
+}
+console.log(`The tiles' arms drawn at the screen's ratio, after the first paint: median ${ms(median(armsReady))}, max ${ms(Math.max(...armsReady))}`);
+for (const page of ['game', 'reference.html']) {
+  if (page !== 'game') console.log('The reference page, one colour change a click, the same clicks:');
+  for (const dpr of [1, 2]) {
+    for (const kind of ['Start', 'Shower', 'Etikett']) {
+      const times = answers.filter((a) => a.page === page && a.dpr === dpr && a.kind === kind).map((a) => a.ms);
+      console.log(`Ratio ${dpr}, ${kind.padEnd(7)} (${String(times.length).padStart(3)} clicks): median ${ms(median(times))}, ` +
+        `95th percentile ${ms(percentile(times, 95))}, max ${ms(Math.max(...times))}`);
+    }
   }
 }
 // How much of a slow answer was the page's own work, and how much the

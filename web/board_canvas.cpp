@@ -22,11 +22,27 @@ val Context(const val& canvas) {
 
 BoardCanvas::BoardCanvas(val canvas) : canvas(canvas), context(Context(canvas)), screen(BoardArt::Background()) {}
 
+// Two changes close together become one put of the rectangle around them
+// when that puts at most an eighth more pixels: a new game redraws all 25
+// names, which then take two puts instead of 25.
 void BoardCanvas::Touch(int x, int y, int width, int height) {
-    // A change inside one already marked needs no put of its own.
-    for (const Area& a : changed)
-        if (x >= a.x && y >= a.y && x + width <= a.x + a.width && y + height <= a.y + a.height) return;
-    changed.push_back({x, y, width, height});
+    Area area{x, y, width, height};
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto a = changed.begin(); a != changed.end(); ++a) {
+            const int left = std::min(a->x, area.x), top = std::min(a->y, area.y);
+            const Area around{left, top, std::max(a->x + a->width, area.x + area.width) - left,
+                              std::max(a->y + a->height, area.y + area.height) - top};
+            const long pixels = long(a->width) * a->height + long(area.width) * area.height;
+            if (long(around.width) * around.height * 8 <= pixels * 9) {
+                area = around;
+                changed.erase(a);
+                merged = true;
+                break;
+            }
+        }
+    }
+    changed.push_back(area);
 }
 
 void BoardCanvas::Present() {

@@ -112,24 +112,57 @@ var LandskapPage = (function () {
   }
 
   // The pixel art is put again when the screen's ratio changes (a zoom, a
-  // window moved to another screen).
+  // window moved to another screen): the media query tells of the one, a
+  // resize of the other, and the tiles dealt take their new pictures as
+  // soon as they are drawn.
+  let ratio = devicePixelRatio;
+  function followRatio() {
+    if (devicePixelRatio === ratio) return;
+    ratio = devicePixelRatio;
+    Module.UseRatio(ratio);
+    drawArms().then(() => {
+      for (const picture of document.querySelectorAll('#Landskap .tile img[data-province]')) {
+        const drawn = tileArms[picture.dataset.province];
+        if (drawn) picture.src = drawn.src;
+      }
+    });
+  }
   function watchRatio() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-      Module.UseRatio(devicePixelRatio);
+      followRatio();
       watchRatio();
     }, { once: true });
   }
 
-  // Nobody sees an arms picture before the first Start: they are fetched and
-  // decoded once the board is on screen, so that Start only shows them.
-  const warmed = [];
-  function warmArms() {
-    for (let k = 0; k < 25; ++k) {
-      const picture = new Image();
-      picture.src = `arms/${String(k).padStart(2, '0')}.svg`;
-      picture.decode().catch(() => {});
-      warmed.push(picture);
-    }
+  // Nobody sees an arms picture before the first Start. Once the board is
+  // on screen each SVG is drawn at the screen's ratio into a picture the
+  // tiles then show: painting 25 SVG documents at once would hold up the
+  // frame that answers Start. Until its picture is ready a tile shows the
+  // SVG itself.
+  let tileArms = [];
+  function drawArms() {
+    const size = Math.round(32 * devicePixelRatio);
+    const drawn = [];
+    tileArms = drawn;
+    return Promise.all(Array.from({ length: 25 }, async (_, k) => {
+      try {
+        const svg = new Image();
+        svg.src = `arms/${String(k).padStart(2, '0')}.svg`;
+        await svg.decode();
+        if (tileArms !== drawn) return;  // the ratio has changed
+        const canvas = document.createElement('canvas');
+        canvas.width = canvas.height = size;
+        canvas.getContext('2d').drawImage(svg, 0, 0, size, size);
+        const picture = new Image();
+        picture.src = canvas.toDataURL();
+        await picture.decode();
+        drawn[k] = picture;
+      } catch {
+        // That tile keeps showing the SVG.
+      }
+    })).then(() => {
+      if (tileArms === drawn) performance.mark('landskap-arms');
+    });
   }
 
   return {
@@ -138,12 +171,19 @@ var LandskapPage = (function () {
       wireDialogs();
       wireLinks();
       fit();
-      addEventListener('resize', fit);
+      addEventListener('resize', () => {
+        fit();
+        followRatio();
+      });
       watchRatio();
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark('landskap-board');
-        (window.requestIdleCallback || setTimeout)(warmArms);
+        drawArms();
       }, 0));
+    },
+    // The picture a tile shows for province k, null while it is drawn.
+    tileArms(k) {
+      return tileArms[k] ? tileArms[k].src : null;
     },
     read(key) {
       try {

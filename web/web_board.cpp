@@ -138,6 +138,7 @@ void WebBoard::MakeCaptions() {
 // The old text's pixels give way to the background before the new text is
 // drawn.
 void WebBoard::DrawText(Text& text, const std::string& shown) {
+    if (shown == text.shown) return;
     Pixels& screen = canvas.Screen();
     const int width = std::max(CaptionFont::Width(text.shown), CaptionFont::Width(shown));
     for (int y = text.y; y < text.y + CaptionFont::LineHeight; ++y)
@@ -170,15 +171,26 @@ void WebBoard::PlaceTile(int tile, int x, int y) {
     tiles[tile]["style"].set("top", Px(y));
 }
 
+// The picture the page has drawn at the screen's ratio, or the SVG while
+// that is not ready.
 void WebBoard::ShowArms(int tile, int province) {
     val picture = tiles[tile]["firstChild"];
-    if (province >= 0) picture.set("src", ArmsUrl(province));
+    if (province >= 0) {
+        // The page's own string: a data URL copied through C++ would cost
+        // more than the rest of Start.
+        const val drawn = val::global("LandskapPage").call<val>("tileArms", province);
+        if (drawn.isNull()) picture.set("src", ArmsUrl(province));
+        else picture.set("src", drawn);
+        picture["dataset"].set("province", province);
+    }
     picture.set("hidden", province < 0);
 }
 
 void WebBoard::SetLamp(int label, bool green) {
-    lampGreen[label] = green;
-    DrawLamp(label);
+    if (lampGreen[label] != green) {
+        lampGreen[label] = green;
+        DrawLamp(label);
+    }
     Describe(label);
 }
 
@@ -187,6 +199,9 @@ void WebBoard::SetLamp(int label, bool green) {
 void WebBoard::Describe(int label) {
     std::string told = AnswerText(answers[label], names);
     if (told.empty() && lampGreen[label]) told = "Grön lampa";
+    // A new game tells every name twice; the page hears only changes.
+    if (told == described[label]) return;
+    described[label] = told;
     if (!told.empty()) labels[label].call<void>("setAttribute", std::string("aria-description"), told);
     else labels[label].call<void>("removeAttribute", std::string("aria-description"));
 }

@@ -85,6 +85,7 @@ private:
     std::array<bool, 25> lampGreen{};
     bool studyAllowed = false;
     std::array<Answer, 25> answers{};
+    std::array<std::string, 25> described;  // what each name's description says now
     int place = -1;  // none until the keyboard is first used
     std::array<int, PlaceCount> cursor{};
     emscripten::val focusFrame;

@@ -61,11 +61,11 @@ export async function click(page, id) {
   await page.mouse.click(box.x, box.y);
 }
 
-// The province an arms picture on a tile shows: arms/17.svg is Uppland.
+// The province whose arms a tile shows: 17 is Uppland.
 export function provinceOnTile(page, tile) {
   return page.evaluate((t) => {
     const picture = document.getElementById(`Shower(${t})`).querySelector('img');
-    return picture.hidden ? -1 : Number(/(\d+)\.svg$/.exec(picture.src)[1]);
+    return picture.hidden ? -1 : Number(picture.dataset.province);
   }, tile);
 }
 

@@ -148,6 +148,61 @@ test('the board shows the desktop probe table at device pixel ratio 1 and 2', as
   }
 });
 
+// Once the board is on screen the page draws each province's SVG at the
+// screen's ratio; a tile then shows that picture. Before it is ready the
+// tile shows the SVG itself.
+test('the tiles show the arms drawn at the screen\'s ratio, each its own province, and the SVG until then', async () => {
+  const armsDrawn = (page, times = 1) => page.waitForFunction((n) => performance.getEntriesByName('landskap-arms').length >= n, {}, times);
+  const tiles = (page) => page.evaluate(async () => Promise.all(Array.from({ length: 25 }, async (_, t) => {
+    const img = document.getElementById(`Shower(${t})`).querySelector('img');
+    await img.decode();
+    const own = new Image();
+    own.src = `arms/${String(img.dataset.province).padStart(2, '0')}.svg`;
+    await own.decode();
+    const pixels = (picture, size) => {
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = size;
+      const context = canvas.getContext('2d');
+      context.drawImage(picture, 0, 0, size, size);
+      return Array.from(context.getImageData(0, 0, size, size).data).join();
+    };
+    const size = img.naturalWidth;
+    return { kind: img.src.slice(0, 14), size, same: pixels(img, size) === pixels(own, size) };
+  })));
+  for (const dpr of [1, 2]) {
+    const page = await openGame(browser, url, { dpr, inOrder: false });
+    await armsDrawn(page);
+    await click(page, 'Start');
+    const shown = await tiles(page);
+    assert.deepEqual(new Set(shown.map((t) => `${t.kind} ${t.size} ${t.same}`)), new Set([`data:image/png ${32 * dpr} true`]));
+    if (dpr === 1) {
+      // The window moved to a sharper screen, and resized there: the tiles
+      // dealt are drawn again.
+      await page.setViewport({ width: 810, height: 600, deviceScaleFactor: 2 });
+      await armsDrawn(page, 2);
+      const again = await tiles(page);
+      assert.deepEqual(new Set(again.map((t) => `${t.kind} ${t.size} ${t.same}`)), new Set(['data:image/png 64 true']));
+    }
+    await page.close();
+  }
+  // The SVGs held back: Start shows them as they come.
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  const held = [];
+  page.on('request', (r) => (/\/arms\/\d\d\.svg$/.test(r.url()) && held.length < 25 ? held.push(r) : r.continue()));
+  await page.goto(url);
+  await page.waitForSelector('#Links.ready');
+  await click(page, 'Start');
+  const sources = await page.$$eval('.tile img', (imgs) => imgs.map((i) => /arms\/\d\d\.svg$/.test(i.src)));
+  assert.deepEqual(new Set(sources), new Set([true]));
+  for (const r of held) r.continue();
+  await armsDrawn(page);
+  await click(page, 'Start');
+  assert.deepEqual(new Set(await page.$$eval('.tile img', (imgs) => imgs.map((i) => i.src.slice(0, 14)))),
+    new Set(['data:image/png']));
+  await page.close();
+});
+
 // The page carries the board's first frame, drawn at build time, so the
 // board shows before the WebAssembly has run: without it the page must look
 // exactly as the board does once main has drawn it.
