@@ -23,8 +23,8 @@ val Context(const val& canvas) {
 BoardCanvas::BoardCanvas(val canvas) : canvas(canvas), context(Context(canvas)), screen(BoardArt::Background()) {}
 
 // Two changes close together become one put of the rectangle around them
-// when that puts at most an eighth more pixels: a new game redraws all 25
-// names, which then take two puts instead of 25.
+// when that puts at most an eighth more pixels: the 25 names, drawn when
+// the board is made, take two puts instead of 25.
 void BoardCanvas::Touch(int x, int y, int width, int height) {
     Area area{x, y, width, height};
     for (bool merged = true; merged;) {
