@@ -3,8 +3,11 @@
 
 #include "arms.h"
 #include "bitmap_font.h"
+#include "board_art.h"
+#include "caption_font.h"
 #include "game/provinces.h"
 #include "picture_set.h"
+#include "png.h"
 #include "qt_pixels.h"
 
 #include <QFile>
@@ -269,5 +272,27 @@ TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
             EXPECT_EQ(arms[k].deviceIndependentSize(), QSizeF(32, 32));
             EXPECT_EQ(arms[k], RenderArms(file.readAll(), dpr));
         }
+    }
+}
+
+// The web page shows the pixel art as PNGs made in memory: every pixel, its
+// alpha included, must come back as drawn. The board is larger than one
+// stored block of 65535 bytes, a caption's ground is transparent.
+TEST(Png, DecodesToThePixelsDrawn) {
+    Pixels caption(CaptionFont::Width("Poäng 25"), CaptionFont::LineHeight, {0, Rgb(255, 255, 0)});
+    CaptionFont::Draw(caption, 0, 0, "Poäng 25", 1);
+    const std::pair<const char*, Pixels> cases[] = {
+        {"board", BoardArt::Background()}, {"caption", caption}, {"one pixel", Pixels(1, 1, {Rgb(1, 2, 3)})}};
+    for (const auto& [what, picture] : cases) {
+        const std::string url = Png::DataUrl("image/png", Png::Encode(picture));
+        const std::string prefix = "data:image/png;base64,";
+        ASSERT_EQ(url.substr(0, prefix.size()), prefix) << what;
+        const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(url.substr(prefix.size())),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+        ASSERT_EQ(bytes.toStdString(), Png::Encode(picture)) << what;
+        const QImage decoded = QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = ToImage(picture).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(decoded.isNull()) << what;
+        EXPECT_EQ(decoded, drawn) << what;
     }
 }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board as it first shows, before the WebAssembly has run: the canvas's
-// picture (background, name labels, red lamps, captions) and the two
-// buttons' captions, as PNGs written into the page. They lie under the
-// canvas, which covers them once landskap.wasm has drawn the same pixels, so
+// The board as it first shows, before the WebAssembly has run: its pixel
+// art (background, name labels, red lamps, captions) and the two buttons'
+// captions, as PNGs written into the page. They lie under the board's own
+// pictures, which cover them once landskap.wasm has drawn the same pixels, so
 // the board is on screen as soon as the page itself has arrived. Built with
 // emscripten and run under node at build time:
 //
@@ -16,6 +16,7 @@
 #include "board_art.h"
 #include "caption_font.h"
 #include "game/provinces.h"
+#include "png.h"
 
 #include <emscripten.h>
 #include <algorithm>
@@ -64,66 +65,17 @@ Pixels CaptionPicture(const char* text) {
     return ink;
 }
 
-void Put32(std::string& out, std::uint32_t n) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += char(n >> shift & 0xFF);
-}
-
-std::uint32_t Crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= std::uint8_t(c);
-        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320u ^ crc >> 1 : crc >> 1;
-    }
-    return ~crc;
-}
-
-void Chunk(std::string& png, const char* type, const std::string& body) {
-    Put32(png, std::uint32_t(body.size()));
-    const std::string typed = type + body;
-    png += typed;
-    Put32(png, Crc32(typed));
-}
-
-// An indexed PNG, 8 bits a pixel; palette entries whose alpha is 0 are
-// transparent.
-std::string Png(const Pixels& picture) {
-    std::string png = "\x89PNG\r\n\x1a\n", header, palette, alpha, rows;
-    Put32(header, std::uint32_t(picture.width));
-    Put32(header, std::uint32_t(picture.height));
-    header += std::string("\x08\x03\x00\x00\x00", 5);
-    for (const std::uint32_t c : picture.palette) {
-        palette += {char(c >> 16 & 0xFF), char(c >> 8 & 0xFF), char(c & 0xFF)};
-        alpha += char(c >> 24);
-    }
-    for (int y = 0; y < picture.height; ++y) {
-        rows += '\0';  // no filter
-        rows.append(reinterpret_cast<const char*>(picture.Row(y)), std::size_t(picture.width));
-    }
+// Packs with node's zlib at its best: the page is sent to every player.
+std::string Deflated(const std::string& rows) {
     std::string packed(rows.size() + 1024, '\0');
     const int size = Deflate(reinterpret_cast<const unsigned char*>(rows.data()), int(rows.size()),
                              reinterpret_cast<unsigned char*>(packed.data()), int(packed.size()));
     if (size < 0) throw std::runtime_error("the picture did not pack");
     packed.resize(std::size_t(size));
-    Chunk(png, "IHDR", header);
-    Chunk(png, "PLTE", palette);
-    if (alpha.find_first_not_of('\xFF') != std::string::npos) Chunk(png, "tRNS", alpha);
-    Chunk(png, "IDAT", packed);
-    Chunk(png, "IEND", "");
-    return png;
+    return packed;
 }
 
-std::string DataUrl(const std::string& png) {
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string url = "data:image/png;base64,";
-    for (std::size_t i = 0; i < png.size(); i += 3) {
-        std::uint32_t n = std::uint32_t(std::uint8_t(png[i])) << 16;
-        if (i + 1 < png.size()) n |= std::uint32_t(std::uint8_t(png[i + 1])) << 8;
-        if (i + 2 < png.size()) n |= std::uint8_t(png[i + 2]);
-        const std::size_t bytes = std::min<std::size_t>(png.size() - i, 3);
-        for (std::size_t j = 0; j < 4; ++j) url += j <= bytes ? digits[n >> (18 - 6 * j) & 63] : '=';
-    }
-    return url;
-}
+std::string PngUrl(const Pixels& picture) { return Png::DataUrl("image/png", Png::Encode(picture, Deflated)); }
 
 std::string Px(int n) { return std::to_string(n) + "px"; }
 
@@ -132,7 +84,7 @@ std::string Button(const char* caption, int x) {
     const int ink = CaptionFont::Width(caption) - 1;
     return "<div class=\"button\" style=\"left: " + Px(x) + "; top: 244px; width: 49px; height: 25px\"><img alt=\"\" style=\"left: " +
            Px((49 - ink) / 2 - 1) + "; top: " + Px((25 - CaptionFont::LineHeight) / 2 - 1) + "; width: " + Px(ink + 1) +
-           "\" src=\"" + DataUrl(Png(CaptionPicture(caption))) + "\"></div>";
+           "\" src=\"" + PngUrl(CaptionPicture(caption)) + "\"></div>";
 }
 
 std::string Read(const char* path) {
@@ -162,7 +114,7 @@ int main(int argc, char** argv) {
         Replace(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">", "<style>\n" + Read(argv[2]) + "</style>");
         Replace(page, "<!-- first frame -->",
                 "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"570\" height=\"400\" src=\"" +
-                    DataUrl(Png(BoardPicture())) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>");
+                    PngUrl(BoardPicture()) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>");
         std::ofstream out(argv[3], std::ios::binary);
         out << page;
         out.close();

@@ -17,8 +17,8 @@ namespace {
 WebBoard* board = nullptr;
 WebHost* host = nullptr;
 
-// Every input ends by putting what it changed on the canvas, in the same
-// turn of the event loop: the next frame shows it.
+// Every input ends by showing what it changed, in the same turn of the event
+// loop: the next frame shows it.
 template <typename F>
 void Answer(F f) {
     if (!board) return;
@@ -35,7 +35,6 @@ bool Key(const std::string& key, bool shift) {
 void Tick() { Answer([] { board->Tick(); }); }
 void Study(int label, double x, double y) { Answer([&] { board->Study(label, x, y); }); }
 void EndStudy() { Answer([] { board->EndStudy(); }); }
-void UseRatio(double dpr) { Answer([&] { board->UseRatio(dpr); }); }
 void RunDeferred() { Answer([] { host->RunDeferred(); }); }
 void LockAnswered(const std::string& error) { Answer([&] { host->LockAnswered(error); }); }
 void DialogClosed(const std::string& id, const std::string& value) { Answer([&] { host->DialogClosed(id, value); }); }
@@ -50,7 +49,6 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::function("Tick", &Tick);
     emscripten::function("Study", &Study);
     emscripten::function("EndStudy", &EndStudy);
-    emscripten::function("UseRatio", &UseRatio);
     emscripten::function("RunDeferred", &RunDeferred);
     emscripten::function("LockAnswered", &LockAnswered);
     emscripten::function("DialogClosed", &DialogClosed);
@@ -66,7 +64,7 @@ int main() {
     host = &webHost;
     webBoard.Attach(game);
     game.Form_Load();
-    webBoard.UseRatio(val::global("devicePixelRatio").as<double>());
+    webBoard.Present();
     val::global("LandskapPage").call<void>("ready");
     return 0;
 }

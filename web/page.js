@@ -111,21 +111,16 @@ var LandskapPage = (function () {
     frame.classList.toggle('shrunk', scale < 1);
   }
 
-  // The pixel art is put again when the screen's ratio changes (a zoom, a
+  // The arms are drawn again when the screen's ratio changes (a zoom, a
   // window moved to another screen): the media query tells of the one, a
   // resize of the other, and the tiles dealt take their new pictures as
-  // soon as they are drawn.
+  // soon as they are drawn. The pixel art needs nothing: the browser
+  // enlarges it.
   let ratio = devicePixelRatio;
   function followRatio() {
     if (devicePixelRatio === ratio) return;
     ratio = devicePixelRatio;
-    Module.UseRatio(ratio);
-    drawArms().then(() => {
-      for (const picture of document.querySelectorAll('#Landskap .tile img[data-province]')) {
-        const drawn = tileArms[picture.dataset.province];
-        if (drawn) picture.src = drawn.src;
-      }
-    });
+    drawArms();
   }
   function watchRatio() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
@@ -134,35 +129,53 @@ var LandskapPage = (function () {
     }, { once: true });
   }
 
-  // Nobody sees an arms picture before the first Start. Once the board is
-  // on screen each SVG is drawn at the screen's ratio into a picture the
-  // tiles then show: painting 25 SVG documents at once would hold up the
-  // frame that answers Start. Until its picture is ready a tile shows the
-  // SVG itself.
-  let tileArms = [];
-  function drawArms() {
+  // A tile dealt province k has the classes arms and arms-k (the board
+  // sets them), and this style sheet gives them their picture. Nobody sees
+  // the arms before the first Start: once the board is on screen the SVGs
+  // are drawn at the screen's ratio into one strip of 25 pictures, which
+  // then shows in every tile, those dealt already too. One picture is one
+  // image for the browser to look up and keep decoded; 25 SVG documents
+  // painted at once, or 25 pictures looked up, would hold up the frame that
+  // answers Start. Until the strip is ready the tiles show the SVGs.
+  const armsSheet = new CSSStyleSheet();
+  const svgUrl = (k) => `arms/${String(k).padStart(2, '0')}.svg`;
+  const svgRule = (k) => `#Landskap .tile.arms-${k} { background-image: url("${svgUrl(k)}"); background-size: 32px 32px; }`;
+  armsSheet.replaceSync(Array.from({ length: 25 }, (_, k) => svgRule(k)).join('\n'));
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, armsSheet];
+  let drawing = 0;
+  async function drawArms() {
     const size = Math.round(32 * devicePixelRatio);
-    const drawn = [];
-    tileArms = drawn;
-    return Promise.all(Array.from({ length: 25 }, async (_, k) => {
+    const round = ++drawing;
+    const strip = document.createElement('canvas');
+    strip.width = 25 * size;
+    strip.height = size;
+    const drawn = await Promise.all(Array.from({ length: 25 }, async (_, k) => {
       try {
         const svg = new Image();
-        svg.src = `arms/${String(k).padStart(2, '0')}.svg`;
+        svg.src = svgUrl(k);
         await svg.decode();
-        if (tileArms !== drawn) return;  // the ratio has changed
-        const canvas = document.createElement('canvas');
-        canvas.width = canvas.height = size;
-        canvas.getContext('2d').drawImage(svg, 0, 0, size, size);
-        const picture = new Image();
-        picture.src = canvas.toDataURL();
-        await picture.decode();
-        drawn[k] = picture;
+        // Drawn where it is drawn alone, then copied: an SVG drawn further
+        // along blends a few edges differently.
+        const one = document.createElement('canvas');
+        one.width = one.height = size;
+        one.getContext('2d').drawImage(svg, 0, 0, size, size);
+        strip.getContext('2d').drawImage(one, k * size, 0);
+        return true;
       } catch {
-        // That tile keeps showing the SVG.
+        return false;  // that province keeps showing its SVG
       }
-    })).then(() => {
-      if (tileArms === drawn) performance.mark('landskap-arms');
-    });
+    }));
+    const picture = new Image();
+    picture.src = strip.toDataURL();
+    try {
+      await picture.decode();
+    } catch {
+      return;  // the tiles keep showing the SVGs
+    }
+    if (round !== drawing) return;  // the ratio has changed meanwhile
+    armsSheet.replaceSync([`#Landskap .tile.arms { background-image: url("${picture.src}"); background-size: 800px 32px; }`,
+      ...drawn.map((ok, k) => (ok ? `#Landskap .arms-${k} { background-position: ${-32 * k}px 0; }` : svgRule(k)))].join('\n'));
+    performance.mark('landskap-arms');
   }
 
   return {
@@ -180,10 +193,6 @@ var LandskapPage = (function () {
         performance.mark('landskap-board');
         drawArms();
       }, 0));
-    },
-    // The picture a tile shows for province k, null while it is drawn.
-    tileArms(k) {
-      return tileArms[k] ? tileArms[k].src : null;
     },
     read(key) {
       try {

@@ -39,31 +39,26 @@ std::string CssColour(std::uint32_t c) {
     return css;
 }
 
-// The caption's ink on a transparent ground, n device pixels to a pixel.
-void PutCaption(val canvas, const std::string& text, int n) {
-    const int width = CaptionFont::Width(text), height = CaptionFont::LineHeight;
-    canvas.set("width", width * n);
-    canvas.set("height", height * n);
-    std::vector<std::uint8_t> rgba(std::size_t(width * n * height * n) * 4, 0);
-    for (const CaptionFont::Run& run : CaptionFont::Ink(text))
-        for (int dy = 0; dy < n; ++dy)
-            for (int x = run.x * n; x < (run.x + run.width) * n; ++x)
-                rgba[(std::size_t((run.y * n + dy) * width * n + x)) * 4 + 3] = 255;  // black ink
-    const val bytes = val::global("Uint8ClampedArray").new_(val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
-    canvas.call<val>("getContext", std::string("2d"))
-        .call<void>("putImageData", val::global("ImageData").new_(bytes, width * n, height * n), 0, 0);
+// A caption's ink in one colour on a transparent ground.
+Pixels Ink(const std::string& text, std::uint32_t colour) {
+    Pixels ink(CaptionFont::Width(text), CaptionFont::LineHeight, {0, colour});
+    CaptionFont::Draw(ink, 0, 0, text, 1);
+    return ink;
 }
 
 }  // namespace
 
 WebBoard::WebBoard(val board)
-    : board(board), canvas(Document().call<val>("getElementById", std::string("Target"))),
+    : board(board), screen(BoardArt::Background()), shownScreen(Document().call<val>("getElementById", std::string("Target"))),
       background(BoardArt::Background()), focusFrame(Document().call<val>("getElementById", std::string("FocusFrame"))),
       tip(Document().call<val>("getElementById", std::string("ArmsTip")), CssColour(background.Colour(1, 1))) {
+    shownArms.fill(-1);
+    lamps.reserve(25);
     for (int k = 0; k < 25; ++k) {
         const Spot at = NameLabelAt(k);
-        labels[k] = MakeControl("Etikett(" + std::to_string(k) + ")", {at.x, at.y, 160, 18}, "");
+        lamps.emplace_back(board, at.x + 7, at.y + 4);
         DrawLamp(k);
+        labels[k] = MakeControl("Etikett(" + std::to_string(k) + ")", {at.x, at.y, 160, 18}, "");
     }
     MakeButtons();
     MakeCaptions();
@@ -91,31 +86,20 @@ void WebBoard::MakeButtons() {
         buttons[b] = MakeControl(ButtonDesign[b].id, {ButtonDesign[b].x, 244, 49, 25}, ButtonDesign[b].caption);
         buttons[b].set("className", std::string("button"));
         buttons[b].call<void>("setAttribute", std::string("aria-description"), std::string(ButtonDesign[b].description));
-        const val caption = Document().call<val>("createElement", std::string("canvas"));
-        caption.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
-        // Centred by its ink: the blank column after the last glyph is not ink.
+        // Centred by its ink: the blank column after the last glyph is not
+        // ink. The corner is inside the one-pixel border.
         const int ink = CaptionFont::Width(ButtonDesign[b].caption) - 1;
-        caption["style"].set("left", Px((49 - ink) / 2 - 1));  // inside the one-pixel border
-        caption["style"].set("top", Px((25 - CaptionFont::LineHeight) / 2 - 1));
-        caption["style"].set("width", Px(ink + 1));
-        buttons[b].call<void>("appendChild", caption);
+        buttonCaptions.emplace_back(buttons[b], (49 - ink) / 2 - 1, (25 - CaptionFont::LineHeight) / 2 - 1);
+        buttonCaptions.back().Show(Ink(ButtonDesign[b].caption, Black));
     }
-}
-
-void WebBoard::DrawButtonCaptions() {
-    for (int b = 0; b < 2; ++b) PutCaption(buttons[b]["firstChild"], ButtonDesign[b].caption, canvas.Ratio());
 }
 
 void WebBoard::MakeCaptions() {
-    Pixels& screen = canvas.Screen();
-    const std::uint8_t yellow = screen.IndexOf(Yellow), black = screen.IndexOf(Black);
+    const std::uint8_t black = screen.IndexOf(Black);
     // The captions' own names; Sluttid stays hidden, as in the design.
     const struct { const char* text; int x, y; } headings[] = {
         {"Tidvisning", 4, 304}, {"Info", 122, 304}, {"Poäng", 4, 344}, {"Antal rätt", 64, 344}};
-    for (const auto& h : headings) {
-        CaptionFont::Draw(screen, h.x, h.y, h.text, black);
-        canvas.Touch(h.x, h.y, CaptionFont::Width(h.text), CaptionFont::LineHeight);
-    }
+    for (const auto& h : headings) CaptionFont::Draw(screen, h.x, h.y, h.text, black);
     const struct { Caption caption; const char* id; const char* name; int x, y; } values[] = {
         {Caption::TimeShow, "TimeShow", "Tid", 4, 320},   {Caption::Finish, "Finish", "Sluttid", 66, 320},
         {Caption::Info, "Info", "Antal försök", 122, 320}, {Caption::Poäng, "Poäng", "Poäng", 4, 368},
@@ -127,7 +111,7 @@ void WebBoard::MakeCaptions() {
         spoken["style"].set("left", Px(v.x));
         spoken["style"].set("top", Px(v.y));
         board.call<void>("appendChild", spoken);
-        Text& text = captions.emplace(v.caption, Text{"", v.x, v.y, yellow, spoken, v.name}).first->second;
+        Text& text = captions.emplace(v.caption, Text{"", PixelImage(board, v.x, v.y), spoken, v.name}).first->second;
         DrawText(text, "00:00:00");
     }
     DrawText(captions.at(Caption::Info), "0");
@@ -135,25 +119,14 @@ void WebBoard::MakeCaptions() {
     DrawText(captions.at(Caption::Rätt), "0");
 }
 
-// The old text's pixels give way to the background before the new text is
-// drawn.
 void WebBoard::DrawText(Text& text, const std::string& shown) {
     if (shown == text.shown) return;
-    Pixels& screen = canvas.Screen();
-    const int width = std::max(CaptionFont::Width(text.shown), CaptionFont::Width(shown));
-    for (int y = text.y; y < text.y + CaptionFont::LineHeight; ++y)
-        for (int x = text.x; x < text.x + width; ++x) screen.At(x, y) = screen.IndexOf(background.Colour(x, y));
-    CaptionFont::Draw(screen, text.x, text.y, shown, text.colour);
-    canvas.Touch(text.x, text.y, width, CaptionFont::LineHeight);
+    text.picture.Show(Ink(shown, Yellow));
     text.shown = shown;
     text.spoken.set("textContent", text.name + ": " + shown);
 }
 
-void WebBoard::DrawLamp(int label) {
-    const Spot at = NameLabelAt(label);
-    canvas.Screen().Paste(BoardArt::Lamp(lampGreen[label]), at.x + 7, at.y + 4);
-    canvas.Touch(at.x + 7, at.y + 4, 10, 10);
-}
+void WebBoard::DrawLamp(int label) { lamps[std::size_t(label)].Show(BoardArt::Lamp(lampGreen[label])); }
 
 void WebBoard::PlaceTile(int tile, int x, int y) {
     if (tiles[tile].isUndefined()) {
@@ -161,29 +134,18 @@ void WebBoard::PlaceTile(int tile, int x, int y) {
         tiles[tile] = MakeControl("Shower(" + std::to_string(tile) + ")", {x, y, 32, 32}, "Ruta " + std::to_string(tile + 1));
         tiles[tile].set("className", std::string("tile"));
         tiles[tile]["style"].set("backgroundColor", CssColour(background.Colour(1, 1)));
-        val picture = Document().call<val>("createElement", std::string("img"));
-        picture.set("alt", std::string());
-        picture.set("draggable", false);
-        picture.set("hidden", true);
-        tiles[tile].call<void>("appendChild", picture);
     }
     tiles[tile]["style"].set("left", Px(x));
     tiles[tile]["style"].set("top", Px(y));
 }
 
-// The picture the page has drawn at the screen's ratio, or the SVG while
-// that is not ready.
+// The tile's classes name its province; the page's style sheet gives them
+// their picture. Start deals all 25 in one frame, and this way each is
+// one call into the page.
 void WebBoard::ShowArms(int tile, int province) {
-    val picture = tiles[tile]["firstChild"];
-    if (province >= 0) {
-        // The page's own string: a data URL copied through C++ would cost
-        // more than the rest of Start.
-        const val drawn = val::global("LandskapPage").call<val>("tileArms", province);
-        if (drawn.isNull()) picture.set("src", ArmsUrl(province));
-        else picture.set("src", drawn);
-        picture["dataset"].set("province", province);
-    }
-    picture.set("hidden", province < 0);
+    if (shownArms[tile] == province) return;
+    shownArms[tile] = province;
+    tiles[tile].set("className", province >= 0 ? "tile arms arms-" + std::to_string(province) : std::string("tile"));
 }
 
 void WebBoard::SetLamp(int label, bool green) {
@@ -210,11 +172,10 @@ void WebBoard::SetCaption(Caption caption, const std::string& text) { DrawText(c
 
 void WebBoard::SetNames(const std::array<std::string, 25>& provinces) {
     names = provinces;
+    screenChanged = true;
     for (int k = 0; k < 25; ++k) {
         const Spot at = NameLabelAt(k);
-        canvas.Screen().Paste(BoardArt::NameLabel(names[k]), at.x, at.y);
-        canvas.Touch(at.x, at.y, 160, 18);
-        DrawLamp(k);
+        screen.Paste(BoardArt::NameLabel(names[k]), at.x, at.y);
         labels[k].call<void>("setAttribute", std::string("aria-label"), names[k]);
     }
 }
@@ -317,7 +278,8 @@ void WebBoard::SetAnswer(int label, Answer answer) {
 
 void WebBoard::EndStudy() { tip.Hide(); }
 
-void WebBoard::UseRatio(double dpr) {
-    canvas.SetRatio(WholeRatio(dpr));
-    DrawButtonCaptions();
+void WebBoard::Present() {
+    if (!screenChanged) return;
+    shownScreen.Show(screen);
+    screenChanged = false;
 }

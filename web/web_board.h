@@ -6,7 +6,7 @@
 #include "game/board_keys.h"
 #include "game/board_window.h"
 #include "web/arms_tip.h"
-#include "web/board_canvas.h"
+#include "web/pixel_image.h"
 
 #include <emscripten/val.h>
 #include <array>
@@ -17,8 +17,9 @@
 class Landskap;
 
 // The board Landskap as a piece of the page, at the positions of the design:
-// a canvas with the pixel art (background, name labels, lamps, captions)
-// under the tiles, which show the arms as SVG pictures, and transparent
+// a picture of the pixel art that stays (background, name labels,
+// headings), small pictures over it for what changes (lamps, captions), the
+// tiles, which show the arms, and transparent
 // controls over the name labels and the buttons for the pointer, the
 // keyboard and screen readers. Each control's id is its control name:
 // "Shower(7)", "Etikett(12)", "Start", "ExitMe", "TimeShow" and so on.
@@ -42,10 +43,9 @@ public:
     void Tick();
     void Study(int label, double x, double y);
     void EndStudy();
-    // The screen's device pixel ratio changed, or the board was first shown.
-    void UseRatio(double dpr);
-    // Puts what changed during the last input on the canvas.
-    void Present() { canvas.Present(); }
+    // Shows the board's picture once it has changed: drawing the names
+    // changes it, nothing during a game does.
+    void Present();
 
 private:
     using enum BoardKeys::Place;
@@ -54,8 +54,7 @@ private:
     };
     struct Text {
         std::string shown;
-        int x, y;
-        std::uint8_t colour;
+        PixelImage picture;
         emscripten::val spoken;  // what a screen reader reads, "Tid: 00:00"
         std::string name;        // what the value is, "Tid"
     };
@@ -65,7 +64,6 @@ private:
     void MakeCaptions();
     void DrawText(Text& text, const std::string& shown);
     void DrawLamp(int label);
-    void DrawButtonCaptions();
     void MoveCursor(int dx, int dy);
     void ShowFocus();
     void Activate();
@@ -73,15 +71,20 @@ private:
     emscripten::val Focused() const;
 
     emscripten::val board;
-    BoardCanvas canvas;
+    Pixels screen;  // the board's picture
+    bool screenChanged = true;
+    PixelImage shownScreen;
     Landskap* game = nullptr;
     // emscripten::val has no empty state of its own: undefined until made.
     std::vector<emscripten::val> tiles = std::vector<emscripten::val>(25, emscripten::val::undefined());
+    std::array<int, 25> shownArms;  // the province each tile shows, -1 for none
     std::vector<emscripten::val> labels = std::vector<emscripten::val>(25, emscripten::val::undefined());
     std::vector<emscripten::val> buttons = std::vector<emscripten::val>(2, emscripten::val::undefined());
     std::array<std::string, 25> names;
     std::map<Caption, Text> captions;
-    Pixels background;           // what lies under the captions
+    std::vector<PixelImage> buttonCaptions;
+    std::vector<PixelImage> lamps;
+    Pixels background;
     std::array<bool, 25> lampGreen{};
     bool studyAllowed = false;
     std::array<Answer, 25> answers{};

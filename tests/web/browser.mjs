@@ -64,8 +64,8 @@ export async function click(page, id) {
 // The province whose arms a tile shows: 17 is Uppland.
 export function provinceOnTile(page, tile) {
   return page.evaluate((t) => {
-    const picture = document.getElementById(`Shower(${t})`).querySelector('img');
-    return picture.hidden ? -1 : Number(picture.dataset.province);
+    const arms = /\barms-(\d+)\b/.exec(document.getElementById(`Shower(${t})`).className);
+    return arms ? Number(arms[1]) : -1;
   }, tile);
 }
 

@@ -153,39 +153,47 @@ test('the board shows the desktop probe table at device pixel ratio 1 and 2', as
 // tile shows the SVG itself.
 test('the tiles show the arms drawn at the screen\'s ratio, each its own province, and the SVG until then', async () => {
   const armsDrawn = (page, times = 1) => page.waitForFunction((n) => performance.getEntriesByName('landskap-arms').length >= n, {}, times);
+  // Each tile shows the piece of its style's background image that lies
+  // under it: of the strip, the square at its background position.
   const tiles = (page) => page.evaluate(async () => Promise.all(Array.from({ length: 25 }, async (_, t) => {
-    const img = document.getElementById(`Shower(${t})`).querySelector('img');
+    const tile = document.getElementById(`Shower(${t})`);
+    const style = getComputedStyle(tile);
+    const img = new Image();
+    img.src = /^url\("(.*)"\)$/.exec(style.backgroundImage)[1];
     await img.decode();
     const own = new Image();
-    own.src = `arms/${String(img.dataset.province).padStart(2, '0')}.svg`;
+    own.src = `arms/${/\barms-(\d+)\b/.exec(tile.className)[1].padStart(2, '0')}.svg`;
     await own.decode();
-    const pixels = (picture, size) => {
+    const size = img.naturalHeight;
+    const ratio = size / 32;
+    const pixels = (draw) => {
       const canvas = document.createElement('canvas');
       canvas.width = canvas.height = size;
       const context = canvas.getContext('2d');
-      context.drawImage(picture, 0, 0, size, size);
+      draw(context);
       return Array.from(context.getImageData(0, 0, size, size).data).join();
     };
-    const size = img.naturalWidth;
-    return { kind: img.src.slice(0, 14), size, same: pixels(img, size) === pixels(own, size) };
+    const left = -parseFloat(style.backgroundPositionX) * ratio;
+    return { kind: img.src.slice(0, 14), size, strip: img.naturalWidth === 25 * size,
+      same: pixels((c) => c.drawImage(img, left, 0, size, size, 0, 0, size, size)) === pixels((c) => c.drawImage(own, 0, 0, size, size)) };
   })));
   for (const dpr of [1, 2]) {
     const page = await openGame(browser, url, { dpr, inOrder: false });
     await armsDrawn(page);
     await click(page, 'Start');
     const shown = await tiles(page);
-    assert.deepEqual(new Set(shown.map((t) => `${t.kind} ${t.size} ${t.same}`)), new Set([`data:image/png ${32 * dpr} true`]));
+    assert.deepEqual(new Set(shown.map((t) => `${t.kind} ${t.size} ${t.strip} ${t.same}`)), new Set([`data:image/png ${32 * dpr} true true`]));
     if (dpr === 1) {
       // The window moved to a sharper screen, and resized there: the tiles
       // dealt are drawn again.
       await page.setViewport({ width: 810, height: 600, deviceScaleFactor: 2 });
       await armsDrawn(page, 2);
       const again = await tiles(page);
-      assert.deepEqual(new Set(again.map((t) => `${t.kind} ${t.size} ${t.same}`)), new Set(['data:image/png 64 true']));
+      assert.deepEqual(new Set(again.map((t) => `${t.kind} ${t.size} ${t.strip} ${t.same}`)), new Set(['data:image/png 64 true true']));
     }
     await page.close();
   }
-  // The SVGs held back: Start shows them as they come.
+  // The SVGs held back: Start shows them, and their pictures once drawn.
   const page = await browser.newPage();
   await page.setRequestInterception(true);
   const held = [];
@@ -193,13 +201,15 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
   await page.goto(url);
   await page.waitForSelector('#Links.ready');
   await click(page, 'Start');
-  const sources = await page.$$eval('.tile img', (imgs) => imgs.map((i) => /arms\/\d\d\.svg$/.test(i.src)));
-  assert.deepEqual(new Set(sources), new Set([true]));
+  const sources = () => page.$$eval('.tile', (all) => all.map((tile) => {
+    const shown = /^url\("(.*)"\)$/.exec(getComputedStyle(tile).backgroundImage)[1];
+    const own = `arms/${/\barms-(\d+)\b/.exec(tile.className)[1].padStart(2, '0')}.svg`;
+    return shown.endsWith(`/${own}`) ? 'own svg' : shown.slice(0, 14);
+  }));
+  assert.deepEqual(new Set(await sources()), new Set(['own svg']));
   for (const r of held) r.continue();
   await armsDrawn(page);
-  await click(page, 'Start');
-  assert.deepEqual(new Set(await page.$$eval('.tile img', (imgs) => imgs.map((i) => i.src.slice(0, 14)))),
-    new Set(['data:image/png']));
+  assert.deepEqual(new Set(await sources()), new Set(['data:image/png']));
   await page.close();
 });
 

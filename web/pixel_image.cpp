@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/pixel_image.h"
+
+#include "png.h"
+
+using emscripten::val;
+
+PixelImage::PixelImage(val image) : image(image) {}
+
+PixelImage::PixelImage(val parent, int x, int y) : image(val::global("document").call<val>("createElement", std::string("img"))) {
+    image.set("className", std::string("layer"));
+    image.set("alt", std::string());
+    image.set("draggable", false);
+    val style = image["style"];
+    style.set("left", std::to_string(x) + "px");
+    style.set("top", std::to_string(y) + "px");
+    parent.call<void>("appendChild", image);
+}
+
+// Made in memory and never sent, the PNG is stored, not compressed: a
+// caption takes microseconds, the whole board a few milliseconds.
+void PixelImage::Show(const Pixels& picture) {
+    if (picture.width == 0 || picture.height == 0) {
+        image.set("hidden", true);  // a PNG has at least one pixel
+        shown.clear();
+        return;
+    }
+    std::string url = Png::DataUrl("image/png", Png::Encode(picture));
+    if (url == shown) return;
+    image.set("width", picture.width);
+    image.set("height", picture.height);
+    image.set("src", url);
+    image.set("hidden", false);
+    shown = std::move(url);
+}
