@@ -15,6 +15,7 @@ import { click, dealInCatalogueOrder, launch } from '../tests/web/browser.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 10);
+const starts = 10;
 const emptyFolder = fileURLToPath(new URL('web', import.meta.url));
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.length % 2 ? s[s.length >> 1] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
@@ -140,6 +141,33 @@ for (const page of ['game', 'reference.html']) {
       console.log(`Ratio ${dpr}, ${kind.padEnd(7)} (${String(times.length).padStart(3)} clicks): median ${ms(median(times))}, ` +
         `95th percentile ${ms(percentile(times, 95))}, max ${ms(Math.max(...times))}`);
     }
+  }
+}
+// The first click after a pause is the slowest, on the reference page too:
+// Start on fresh pages, a second after the tiles' pictures are ready.
+const firstStarts = [];
+for (const path of ['', 'reference.html']) {
+  for (const dpr of [1, 2]) {
+    for (let i = 0; i < starts; ++i) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
+      await page.evaluateOnNewDocument(watchAnswers);
+      await page.goto(url + path);
+      if (path === '') await page.waitForFunction(() => performance.getEntriesByName('landskap-arms').length > 0);
+      await new Promise((done) => setTimeout(done, 1000));
+      await click(page, 'Start');
+      const answer = await page.waitForFunction(() => answers.length && answers[0].ms).then((h) => h.jsonValue());
+      firstStarts.push({ page: path || 'game', dpr, ms: answer });
+      await context.close();
+    }
+  }
+}
+for (const page of ['game', 'reference.html']) {
+  for (const dpr of [1, 2]) {
+    const times = firstStarts.filter((s) => s.page === page && s.dpr === dpr).map((s) => s.ms);
+    console.log(`First Start on a fresh page, ${page === 'game' ? 'the game' : 'the reference page'}, ratio ${dpr} (${times.length} pages): ` +
+      `median ${ms(median(times))}, max ${ms(Math.max(...times))}`);
   }
 }
 // How much of a slow answer was the page's own work, and how much the

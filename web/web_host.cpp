@@ -42,7 +42,7 @@ std::string StorageReason(const std::string& error) {
     return "webbläsaren tillåter inte sidan att spara (" + error + ")";
 }
 
-WebHost::WebHost() : page(val::global("LandskapPage")) {}
+WebHost::WebHost() : page(val::global("LandskapPage")), random(val::global("Math")["random"]) {}
 
 // The record path is "Landskap/Record.dat", the key of the table in the
 // browser's storage; it is what the messages name as the file.
@@ -63,7 +63,7 @@ void WebHost::Randomize(float) {}
 // A double below 1 can round up to 1.0 as a float: that one is taken as the
 // largest float below 1.
 float WebHost::Rnd() {
-    const float u = float(val::global("Math").call<double>("random"));
+    const float u = float(random().as<double>());
     return u < 1.0f ? u : std::nextafter(1.0f, 0.0f);
 }
 

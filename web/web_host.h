@@ -57,6 +57,7 @@ private:
     void Tell(const std::string& heading, const std::string& text, bool fixedWidth, std::function<void()> closed);
 
     emscripten::val page;
+    emscripten::val random;  // Math.random, looked up once: a deal draws about a hundred times
     std::function<void(FileResult)> locked;
     std::function<void(std::string)> answered;
     std::function<void()> closed;
