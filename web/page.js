@@ -133,16 +133,19 @@ var LandskapPage = (function () {
   // sets them), and this style sheet gives them their picture. Nobody sees
   // the arms before the first Start: once the board is on screen the SVGs
   // are drawn at the screen's ratio into one strip of 25 pictures, which
-  // then shows in every tile, those dealt already too. One picture is one
-  // image for the browser to look up and keep decoded; 25 SVG documents
-  // painted at once, or 25 pictures looked up, would hold up the frame that
-  // answers Start. Until the strip is ready the tiles show the SVGs.
+  // then shows in every tile, those dealt already too. The strip is one
+  // picture for the browser to keep decoded, at a blob: address its cache
+  // keeps; from a data: address the first Start would read and decode it
+  // again, and 25 SVG documents painted at once would hold up the frame
+  // that answers Start as well. Until the strip is ready the tiles show the
+  // SVGs.
   const armsSheet = new CSSStyleSheet();
   const svgUrl = (k) => `arms/${String(k).padStart(2, '0')}.svg`;
   const svgRule = (k) => `#Landskap .tile.arms-${k} { background-image: url("${svgUrl(k)}"); background-size: 32px 32px; }`;
   armsSheet.replaceSync(Array.from({ length: 25 }, (_, k) => svgRule(k)).join('\n'));
   document.adoptedStyleSheets = [...document.adoptedStyleSheets, armsSheet];
   let drawing = 0;
+  let stripPicture = null;  // held, so the cache keeps it
   async function drawArms() {
     const size = Math.round(32 * devicePixelRatio);
     const round = ++drawing;
@@ -166,13 +169,15 @@ var LandskapPage = (function () {
       }
     }));
     const picture = new Image();
-    picture.src = strip.toDataURL();
     try {
+      picture.src = URL.createObjectURL(await new Promise((done) => strip.toBlob(done)));
       await picture.decode();
     } catch {
       return;  // the tiles keep showing the SVGs
     }
     if (round !== drawing) return;  // the ratio has changed meanwhile
+    if (stripPicture) URL.revokeObjectURL(stripPicture.src);
+    stripPicture = picture;
     armsSheet.replaceSync([`#Landskap .tile.arms { background-image: url("${picture.src}"); background-size: 800px 32px; }`,
       ...drawn.map((ok, k) => (ok ? `#Landskap .arms-${k} { background-position: ${-32 * k}px 0; }` : svgRule(k)))].join('\n'));
     performance.mark('landskap-arms');

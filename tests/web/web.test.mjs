@@ -174,7 +174,7 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
       return Array.from(context.getImageData(0, 0, size, size).data).join();
     };
     const left = -parseFloat(style.backgroundPositionX) * ratio;
-    return { kind: img.src.slice(0, 14), size, strip: img.naturalWidth === 25 * size,
+    return { kind: img.src.startsWith('blob:') ? 'drawn' : img.src, size, strip: img.naturalWidth === 25 * size,
       same: pixels((c) => c.drawImage(img, left, 0, size, size, 0, 0, size, size)) === pixels((c) => c.drawImage(own, 0, 0, size, size)) };
   })));
   for (const dpr of [1, 2]) {
@@ -182,14 +182,14 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
     await armsDrawn(page);
     await click(page, 'Start');
     const shown = await tiles(page);
-    assert.deepEqual(new Set(shown.map((t) => `${t.kind} ${t.size} ${t.strip} ${t.same}`)), new Set([`data:image/png ${32 * dpr} true true`]));
+    assert.deepEqual(new Set(shown.map((t) => `${t.kind} ${t.size} ${t.strip} ${t.same}`)), new Set([`drawn ${32 * dpr} true true`]));
     if (dpr === 1) {
       // The window moved to a sharper screen, and resized there: the tiles
       // dealt are drawn again.
       await page.setViewport({ width: 810, height: 600, deviceScaleFactor: 2 });
       await armsDrawn(page, 2);
       const again = await tiles(page);
-      assert.deepEqual(new Set(again.map((t) => `${t.kind} ${t.size} ${t.strip} ${t.same}`)), new Set(['data:image/png 64 true true']));
+      assert.deepEqual(new Set(again.map((t) => `${t.kind} ${t.size} ${t.strip} ${t.same}`)), new Set(['drawn 64 true true']));
     }
     await page.close();
   }
@@ -204,12 +204,12 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
   const sources = () => page.$$eval('.tile', (all) => all.map((tile) => {
     const shown = /^url\("(.*)"\)$/.exec(getComputedStyle(tile).backgroundImage)[1];
     const own = `arms/${/\barms-(\d+)\b/.exec(tile.className)[1].padStart(2, '0')}.svg`;
-    return shown.endsWith(`/${own}`) ? 'own svg' : shown.slice(0, 14);
+    return shown.endsWith(`/${own}`) ? 'own svg' : shown.startsWith('blob:') ? 'drawn' : shown;
   }));
   assert.deepEqual(new Set(await sources()), new Set(['own svg']));
   for (const r of held) r.continue();
   await armsDrawn(page);
-  assert.deepEqual(new Set(await sources()), new Set(['data:image/png']));
+  assert.deepEqual(new Set(await sources()), new Set(['drawn']));
   await page.close();
 });
 
