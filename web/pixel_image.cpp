@@ -19,14 +19,9 @@ PixelImage::PixelImage(val parent, int x, int y) : image(val::global("document")
     parent.call<void>("appendChild", image);
 }
 
-// Made in memory and never sent, the PNG is stored, not compressed: a
-// caption takes microseconds, the whole board a few milliseconds.
+// Made in memory and never sent, the PNG is stored, not compressed: the
+// whole board takes a few milliseconds.
 void PixelImage::Show(const Pixels& picture) {
-    if (picture.width == 0 || picture.height == 0) {
-        image.set("hidden", true);  // a PNG has at least one pixel
-        shown.clear();
-        return;
-    }
     std::string url = Png::DataUrl("image/png", Png::Encode(picture));
     if (url == shown) return;
     image.set("width", picture.width);

@@ -6,6 +6,7 @@
 #include "board_art.h"
 #include "caption_font.h"
 #include "game/landskap.h"
+#include "png.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,11 +54,21 @@ WebBoard::WebBoard(val board)
       background(BoardArt::Background()), focusFrame(Document().call<val>("getElementById", std::string("FocusFrame"))),
       tip(Document().call<val>("getElementById", std::string("ArmsTip")), CssColour(background.Colour(1, 1))) {
     shownArms.fill(-1);
-    lamps.reserve(25);
+    const val style = Document().call<val>("createElement", std::string("style"));
+    Document()["head"].call<void>("appendChild", style);
+    sheet = style["sheet"];
+    // Two pictures for 25 lamps: each is one class to switch, and the
+    // browser decodes each picture once.
+    AddRule("#Landskap .lamp { background-image: url(\"" + Png::DataUrl("image/png", Png::Encode(BoardArt::Lamp(false))) + "\"); }");
+    AddRule("#Landskap .lamp.green { background-image: url(\"" + Png::DataUrl("image/png", Png::Encode(BoardArt::Lamp(true))) +
+            "\"); }");
     for (int k = 0; k < 25; ++k) {
         const Spot at = NameLabelAt(k);
-        lamps.emplace_back(board, at.x + 7, at.y + 4);
-        DrawLamp(k);
+        lamps[k] = Document().call<val>("createElement", std::string("div"));
+        lamps[k].set("className", std::string("lamp"));
+        lamps[k]["style"].set("left", Px(at.x + 7));
+        lamps[k]["style"].set("top", Px(at.y + 4));
+        board.call<void>("appendChild", lamps[k]);
         labels[k] = MakeControl("Etikett(" + std::to_string(k) + ")", {at.x, at.y, 160, 18}, "");
     }
     MakeButtons();
@@ -111,7 +122,12 @@ void WebBoard::MakeCaptions() {
         spoken["style"].set("left", Px(v.x));
         spoken["style"].set("top", Px(v.y));
         board.call<void>("appendChild", spoken);
-        Text& text = captions.emplace(v.caption, Text{"", PixelImage(board, v.x, v.y), spoken, v.name}).first->second;
+        val line = Document().call<val>("createElement", std::string("div"));
+        line.set("className", std::string("caption"));
+        line["style"].set("left", Px(v.x));
+        line["style"].set("top", Px(v.y));
+        board.call<void>("appendChild", line);
+        Text& text = captions.emplace(v.caption, Text{"", line, {}, {}, spoken, v.name}).first->second;
         DrawText(text, "00:00:00");
     }
     DrawText(captions.at(Caption::Info), "0");
@@ -119,14 +135,54 @@ void WebBoard::MakeCaptions() {
     DrawText(captions.at(Caption::Rätt), "0");
 }
 
+void WebBoard::AddRule(const std::string& rule) {
+    sheet.call<int>("insertRule", rule, sheet["cssRules"]["length"].as<int>());
+}
+
+// A caption is a row of glyphs, each an element whose class gives it its
+// character's picture: a tick of the clock changes a class or two, and the
+// browser has each picture decoded already.
 void WebBoard::DrawText(Text& text, const std::string& shown) {
     if (shown == text.shown) return;
-    text.picture.Show(Ink(shown, Yellow));
+    std::vector<std::string> wanted;
+    for (std::size_t at = 0; at < shown.size();) {
+        std::size_t end = at + 1;
+        while (end < shown.size() && (std::uint8_t(shown[end]) & 0xC0) == 0x80) ++end;  // the rest of a UTF-8 sequence
+        wanted.push_back("glyph " + GlyphClass(shown.substr(at, end - at)));
+        at = end;
+    }
+    wanted.resize(std::max(wanted.size(), text.classes.size()));  // glyphs left over hide
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (i == text.glyphs.size()) {
+            text.glyphs.push_back(Document().call<val>("createElement", std::string("span")));
+            text.classes.emplace_back();
+            text.line.call<void>("appendChild", text.glyphs.back());
+        }
+        if (text.classes[i] == wanted[i]) continue;
+        text.glyphs[i].set("className", wanted[i]);
+        text.classes[i] = wanted[i];
+    }
     text.shown = shown;
     text.spoken.set("textContent", text.name + ": " + shown);
 }
 
-void WebBoard::DrawLamp(int label) { lamps[std::size_t(label)].Show(BoardArt::Lamp(lampGreen[label])); }
+// The class names the character by its UTF-8 bytes: "g30" is the digit 0.
+std::string WebBoard::GlyphClass(const std::string& character) {
+    std::string name = "g";
+    for (const char c : character) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", unsigned(std::uint8_t(c)));
+        name += hex;
+    }
+    if (glyphsMade.insert(character).second) {
+        const Pixels ink = Ink(character, Yellow);
+        AddRule("#Landskap ." + name + " { width: " + Px(ink.width) + "; background-image: url(\"" +
+                Png::DataUrl("image/png", Png::Encode(ink)) + "\"); }");
+    }
+    return name;
+}
+
+void WebBoard::DrawLamp(int label) { lamps[label].set("className", std::string(lampGreen[label] ? "lamp green" : "lamp")); }
 
 void WebBoard::PlaceTile(int tile, int x, int y) {
     if (tiles[tile].isUndefined()) {

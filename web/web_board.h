@@ -11,6 +11,7 @@
 #include <emscripten/val.h>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,10 @@ class Landskap;
 
 // The board Landskap as a piece of the page, at the positions of the design:
 // a picture of the pixel art that stays (background, name labels,
-// headings), small pictures over it for what changes (lamps, captions), the
-// tiles, which show the arms, and transparent
-// controls over the name labels and the buttons for the pointer, the
-// keyboard and screen readers. Each control's id is its control name:
+// headings); over it the lamps and the captions' glyphs, elements whose
+// class picks their picture from the board's own style sheet; the tiles,
+// which show the arms; and transparent controls over the name labels and
+// the buttons for the pointer, the keyboard and screen readers. Each control's id is its control name:
 // "Shower(7)", "Etikett(12)", "Start", "ExitMe", "TimeShow" and so on.
 class WebBoard : public BoardWindow {
 public:
@@ -54,15 +55,19 @@ private:
     };
     struct Text {
         std::string shown;
-        PixelImage picture;
-        emscripten::val spoken;  // what a screen reader reads, "Tid: 00:00"
-        std::string name;        // what the value is, "Tid"
+        emscripten::val line;                 // the glyphs, side by side
+        std::vector<emscripten::val> glyphs;  // one element a character
+        std::vector<std::string> classes;     // the class each glyph has now
+        emscripten::val spoken;               // what a screen reader reads, "Tid: 00:00"
+        std::string name;                     // what the value is, "Tid"
     };
 
     emscripten::val MakeControl(const std::string& id, const Rect& at, const std::string& label);
     void MakeButtons();
     void MakeCaptions();
     void DrawText(Text& text, const std::string& shown);
+    std::string GlyphClass(const std::string& character);
+    void AddRule(const std::string& rule);
     void DrawLamp(int label);
     void MoveCursor(int dx, int dy);
     void ShowFocus();
@@ -83,7 +88,9 @@ private:
     std::array<std::string, 25> names;
     std::map<Caption, Text> captions;
     std::vector<PixelImage> buttonCaptions;
-    std::vector<PixelImage> lamps;
+    std::vector<emscripten::val> lamps = std::vector<emscripten::val>(25, emscripten::val::undefined());
+    emscripten::val sheet = emscripten::val::undefined();  // the pictures of the lamps and the glyphs
+    std::set<std::string> glyphsMade;
     Pixels background;
     std::array<bool, 25> lampGreen{};
     bool studyAllowed = false;
