@@ -172,10 +172,11 @@ var LandskapPage = (function () {
     try {
       picture.src = URL.createObjectURL(await new Promise((done) => strip.toBlob(done)));
       await picture.decode();
+      if (round !== drawing) throw new Error('the ratio has changed meanwhile');
     } catch {
-      return;  // the tiles keep showing the SVGs
+      if (picture.src) URL.revokeObjectURL(picture.src);
+      return;  // the tiles keep what they show
     }
-    if (round !== drawing) return;  // the ratio has changed meanwhile
     if (stripPicture) URL.revokeObjectURL(stripPicture.src);
     stripPicture = picture;
     armsSheet.replaceSync([`#Landskap .tile.arms { background-image: url("${picture.src}"); background-size: 800px 32px; }`,

@@ -22,8 +22,9 @@ class Landskap;
 // headings); over it the lamps and the captions' glyphs, elements whose
 // class picks their picture from the board's own style sheet; the tiles,
 // which show the arms; and transparent controls over the name labels and
-// the buttons for the pointer, the keyboard and screen readers. Each control's id is its control name:
-// "Shower(7)", "Etikett(12)", "Start", "ExitMe", "TimeShow" and so on.
+// the buttons for the pointer, the keyboard and screen readers. Each
+// control's id is its control name: "Shower(7)", "Etikett(12)", "Start",
+// "ExitMe", "TimeShow" and so on.
 class WebBoard : public BoardWindow {
 public:
     explicit WebBoard(emscripten::val board);
