@@ -104,6 +104,12 @@ void Draw(Pixels& image, int x, int y, std::string_view text, std::uint8_t colou
     for (const Run& run : Ink(text)) image.Fill(x + run.x, y + run.y, run.width, 1, colour);
 }
 
+Pixels Picture(std::string_view text, std::uint32_t colour) {
+    Pixels ink(Width(text), LineHeight, {0, colour});
+    Draw(ink, 0, 0, text, 1);
+    return ink;
+}
+
 bool HasGlyph(char32_t c) {
     return Find(c) != nullptr;
 }

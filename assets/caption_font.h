@@ -39,6 +39,10 @@ std::vector<Run> Ink(std::string_view text);
 // at (x, y); what lies outside the picture is skipped.
 void Draw(Pixels& image, int x, int y, std::string_view text, std::uint8_t colour);
 
+// The text's ink in one colour on a transparent ground (palette entry 0),
+// Width(text) wide and a line high.
+Pixels Picture(std::string_view text, std::uint32_t colour);
+
 bool HasGlyph(char32_t c);
 
 }  // namespace CaptionFont

@@ -27,4 +27,7 @@ std::string Encode(const Pixels& picture, const Packer& pack = Stored);
 // bytes as a data: URL of the given media type, in base64.
 std::string DataUrl(const std::string& type, const std::string& bytes);
 
+// The picture's PNG as a data: URL.
+std::string PictureUrl(const Pixels& picture, const Packer& pack = Stored);
+
 }  // namespace Png

@@ -279,10 +279,9 @@ TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
 // alpha included, must come back as drawn. The board is larger than one
 // stored block of 65535 bytes, a caption's ground is transparent.
 TEST(Png, DecodesToThePixelsDrawn) {
-    Pixels caption(CaptionFont::Width("Poäng 25"), CaptionFont::LineHeight, {0, Rgb(255, 255, 0)});
-    CaptionFont::Draw(caption, 0, 0, "Poäng 25", 1);
-    const std::pair<const char*, Pixels> cases[] = {
-        {"board", BoardArt::Background()}, {"caption", caption}, {"one pixel", Pixels(1, 1, {Rgb(1, 2, 3)})}};
+    const std::pair<const char*, Pixels> cases[] = {{"board", BoardArt::Background()},
+                                                     {"caption", CaptionFont::Picture("Poäng 25", Rgb(255, 255, 0))},
+                                                     {"one pixel", Pixels(1, 1, {Rgb(1, 2, 3)})}};
     for (const auto& [what, picture] : cases) {
         const std::string url = Png::DataUrl("image/png", Png::Encode(picture));
         const std::string prefix = "data:image/png;base64,";

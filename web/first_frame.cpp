@@ -19,7 +19,6 @@
 #include "png.h"
 
 #include <emscripten.h>
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -58,13 +57,6 @@ Pixels BoardPicture() {
     return screen;
 }
 
-// A button's caption: black ink on a transparent ground (palette entry 0).
-Pixels CaptionPicture(const char* text) {
-    Pixels ink(CaptionFont::Width(text), CaptionFont::LineHeight, {0, Black});
-    CaptionFont::Draw(ink, 0, 0, text, 1);
-    return ink;
-}
-
 // Packs with node's zlib at its best: the page is sent to every player.
 std::string Deflated(const std::string& rows) {
     std::string packed(rows.size() + 1024, '\0');
@@ -75,8 +67,6 @@ std::string Deflated(const std::string& rows) {
     return packed;
 }
 
-std::string PngUrl(const Pixels& picture) { return Png::DataUrl("image/png", Png::Encode(picture, Deflated)); }
-
 std::string Px(int n) { return std::to_string(n) + "px"; }
 
 // The buttons as the board makes them, their captions centred by their ink.
@@ -84,7 +74,7 @@ std::string Button(const char* caption, int x) {
     const int ink = CaptionFont::Width(caption) - 1;
     return "<div class=\"button\" style=\"left: " + Px(x) + "; top: 244px; width: 49px; height: 25px\"><img alt=\"\" style=\"left: " +
            Px((49 - ink) / 2 - 1) + "; top: " + Px((25 - CaptionFont::LineHeight) / 2 - 1) + "; width: " + Px(ink + 1) +
-           "\" src=\"" + PngUrl(CaptionPicture(caption)) + "\"></div>";
+           "\" src=\"" + Png::PictureUrl(CaptionFont::Picture(caption, Black), Deflated) + "\"></div>";
 }
 
 std::string Read(const char* path) {
@@ -114,7 +104,7 @@ int main(int argc, char** argv) {
         Replace(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">", "<style>\n" + Read(argv[2]) + "</style>");
         Replace(page, "<!-- first frame -->",
                 "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"570\" height=\"400\" src=\"" +
-                    PngUrl(BoardPicture()) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>");
+                    Png::PictureUrl(BoardPicture(), Deflated) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>");
         std::ofstream out(argv[3], std::ios::binary);
         out << page;
         out.close();

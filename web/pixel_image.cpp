@@ -22,7 +22,7 @@ PixelImage::PixelImage(val parent, int x, int y) : image(val::global("document")
 // Made in memory and never sent, the PNG is stored, not compressed: the
 // whole board takes a few milliseconds.
 void PixelImage::Show(const Pixels& picture) {
-    std::string url = Png::DataUrl("image/png", Png::Encode(picture));
+    std::string url = Png::PictureUrl(picture);
     if (url == shown) return;
     image.set("width", picture.width);
     image.set("height", picture.height);

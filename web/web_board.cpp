@@ -40,28 +40,20 @@ std::string CssColour(std::uint32_t c) {
     return css;
 }
 
-// A caption's ink in one colour on a transparent ground.
-Pixels Ink(const std::string& text, std::uint32_t colour) {
-    Pixels ink(CaptionFont::Width(text), CaptionFont::LineHeight, {0, colour});
-    CaptionFont::Draw(ink, 0, 0, text, 1);
-    return ink;
-}
-
 }  // namespace
 
 WebBoard::WebBoard(val board)
     : board(board), screen(BoardArt::Background()), shownScreen(Document().call<val>("getElementById", std::string("Target"))),
-      background(BoardArt::Background()), focusFrame(Document().call<val>("getElementById", std::string("FocusFrame"))),
-      tip(Document().call<val>("getElementById", std::string("ArmsTip")), CssColour(background.Colour(1, 1))) {
+      focusFrame(Document().call<val>("getElementById", std::string("FocusFrame"))),
+      tip(Document().call<val>("getElementById", std::string("ArmsTip")), CssColour(screen.Colour(1, 1))) {
     shownArms.fill(-1);
     const val style = Document().call<val>("createElement", std::string("style"));
     Document()["head"].call<void>("appendChild", style);
     sheet = style["sheet"];
     // Two pictures for 25 lamps: each is one class to switch, and the
     // browser decodes each picture once.
-    AddRule("#Landskap .lamp { background-image: url(\"" + Png::DataUrl("image/png", Png::Encode(BoardArt::Lamp(false))) + "\"); }");
-    AddRule("#Landskap .lamp.green { background-image: url(\"" + Png::DataUrl("image/png", Png::Encode(BoardArt::Lamp(true))) +
-            "\"); }");
+    AddRule("#Landskap .lamp { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(false)) + "\"); }");
+    AddRule("#Landskap .lamp.green { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(true)) + "\"); }");
     for (int k = 0; k < 25; ++k) {
         const Spot at = NameLabelAt(k);
         lamps[k] = Document().call<val>("createElement", std::string("div"));
@@ -101,7 +93,7 @@ void WebBoard::MakeButtons() {
         // ink. The corner is inside the one-pixel border.
         const int ink = CaptionFont::Width(ButtonDesign[b].caption) - 1;
         buttonCaptions.emplace_back(buttons[b], (49 - ink) / 2 - 1, (25 - CaptionFont::LineHeight) / 2 - 1);
-        buttonCaptions.back().Show(Ink(ButtonDesign[b].caption, Black));
+        buttonCaptions.back().Show(CaptionFont::Picture(ButtonDesign[b].caption, Black));
     }
 }
 
@@ -175,9 +167,9 @@ std::string WebBoard::GlyphClass(const std::string& character) {
         name += hex;
     }
     if (glyphsMade.insert(character).second) {
-        const Pixels ink = Ink(character, Yellow);
-        AddRule("#Landskap ." + name + " { width: " + Px(ink.width) + "; background-image: url(\"" +
-                Png::DataUrl("image/png", Png::Encode(ink)) + "\"); }");
+        const Pixels ink = CaptionFont::Picture(character, Yellow);
+        AddRule("#Landskap ." + name + " { width: " + Px(ink.width) + "; background-image: url(\"" + Png::PictureUrl(ink) +
+                "\"); }");
     }
     return name;
 }
@@ -189,7 +181,7 @@ void WebBoard::PlaceTile(int tile, int x, int y) {
         // By its number only: a screen reader must not give the answer away.
         tiles[tile] = MakeControl("Shower(" + std::to_string(tile) + ")", {x, y, 32, 32}, "Ruta " + std::to_string(tile + 1));
         tiles[tile].set("className", std::string("tile"));
-        tiles[tile]["style"].set("backgroundColor", CssColour(background.Colour(1, 1)));
+        tiles[tile]["style"].set("backgroundColor", CssColour(screen.Colour(1, 1)));  // the field
     }
     tiles[tile]["style"].set("left", Px(x));
     tiles[tile]["style"].set("top", Px(y));

@@ -92,7 +92,6 @@ private:
     std::vector<emscripten::val> lamps = std::vector<emscripten::val>(25, emscripten::val::undefined());
     emscripten::val sheet = emscripten::val::undefined();  // the pictures of the lamps and the glyphs
     std::set<std::string> glyphsMade;
-    Pixels background;
     std::array<bool, 25> lampGreen{};
     bool studyAllowed = false;
     std::array<Answer, 25> answers{};
