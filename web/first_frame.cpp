@@ -17,6 +17,7 @@
 #include "caption_font.h"
 #include "game/provinces.h"
 #include "png.h"
+#include "web/board_layout.h"
 
 #include <emscripten.h>
 #include <cstdio>
@@ -24,6 +25,8 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+
+using namespace BoardLayout;
 
 namespace {
 
@@ -38,21 +41,14 @@ EM_JS(int, Deflate, (const unsigned char* data, int size, unsigned char* out, in
 const std::uint32_t Yellow = Rgb(255, 255, 0);
 const std::uint32_t Black = Rgb(0, 0, 0);
 
-// The name labels' and the captions' places, as the board puts them.
-int NameLabelX(int k) { return k < 13 ? 220 : 390; }
-int NameLabelY(int k) { return 3 + 20 * (k < 13 ? k : k - 13); }
-
 Pixels BoardPicture() {
     Pixels screen = BoardArt::Background();
     const std::uint8_t yellow = screen.IndexOf(Yellow), black = screen.IndexOf(Black);
-    const struct { const char* text; int x, y; bool heading; } captions[] = {
-        {"Tidvisning", 4, 304, true}, {"Info", 122, 304, true}, {"Poäng", 4, 344, true}, {"Antal rätt", 64, 344, true},
-        {"00:00:00", 4, 320, false},  {"00:00:00", 66, 320, false}, {"0", 122, 320, false}, {"0", 4, 368, false},
-        {"0", 64, 368, false}};
-    for (const auto& c : captions) CaptionFont::Draw(screen, c.x, c.y, c.text, c.heading ? black : yellow);
+    for (const auto& h : Headings) CaptionFont::Draw(screen, h.x, h.y, h.text, black);
+    for (const auto& v : Values) CaptionFont::Draw(screen, v.x, v.y, v.first, yellow);
     for (int k = 0; k < 25; ++k) {
-        screen.Paste(BoardArt::NameLabel(ProvinceCatalogue[std::size_t(k)]), NameLabelX(k), NameLabelY(k));
-        screen.Paste(BoardArt::Lamp(false), NameLabelX(k) + 7, NameLabelY(k) + 4);
+        screen.Paste(BoardArt::NameLabel(ProvinceCatalogue[std::size_t(k)]), NameLabelAt(k).x, NameLabelAt(k).y);
+        screen.Paste(BoardArt::Lamp(false), LampAt(k).x, LampAt(k).y);
     }
     return screen;
 }
@@ -69,12 +65,13 @@ std::string Deflated(const std::string& rows) {
 
 std::string Px(int n) { return std::to_string(n) + "px"; }
 
-// The buttons as the board makes them, their captions centred by their ink.
+// The buttons as the board makes them.
 std::string Button(const char* caption, int x) {
-    const int ink = CaptionFont::Width(caption) - 1;
-    return "<div class=\"button\" style=\"left: " + Px(x) + "; top: 244px; width: 49px; height: 25px\"><img alt=\"\" style=\"left: " +
-           Px((49 - ink) / 2 - 1) + "; top: " + Px((25 - CaptionFont::LineHeight) / 2 - 1) + "; width: " + Px(ink + 1) +
-           "\" src=\"" + Png::PictureUrl(CaptionFont::Picture(caption, Black), Deflated) + "\"></div>";
+    const Spot at = ButtonCaptionAt(caption);
+    return "<div class=\"button\" style=\"left: " + Px(x) + "; top: " + Px(ButtonTop) + "; width: " + Px(ButtonWidth) +
+           "; height: " + Px(ButtonHeight) + "\"><img alt=\"\" style=\"left: " + Px(at.x) + "; top: " + Px(at.y) +
+           "; width: " + Px(CaptionFont::Width(caption)) + "\" src=\"" +
+           Png::PictureUrl(CaptionFont::Picture(caption, Black), Deflated) + "\"></div>";
 }
 
 std::string Read(const char* path) {
@@ -104,7 +101,8 @@ int main(int argc, char** argv) {
         Replace(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">", "<style>\n" + Read(argv[2]) + "</style>");
         Replace(page, "<!-- first frame -->",
                 "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"570\" height=\"400\" src=\"" +
-                    Png::PictureUrl(BoardPicture(), Deflated) + "\">" + Button("Start", 390) + Button("Avsluta", 501) + "</div>");
+                    Png::PictureUrl(BoardPicture(), Deflated) + "\">" + Button(ButtonDesign[0].caption, ButtonDesign[0].x) +
+                    Button(ButtonDesign[1].caption, ButtonDesign[1].x) + "</div>");
         std::ofstream out(argv[3], std::ios::binary);
         out << page;
         out.close();

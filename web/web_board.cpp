@@ -7,28 +7,18 @@
 #include "caption_font.h"
 #include "game/landskap.h"
 #include "png.h"
+#include "web/board_layout.h"
 
 #include <algorithm>
 #include <cstdio>
 
 using emscripten::val;
+using namespace BoardLayout;
 
 namespace {
 
 const std::uint32_t Yellow = Rgb(255, 255, 0);
 const std::uint32_t Black = Rgb(0, 0, 0);
-
-struct Spot {
-    int x, y;
-};
-Spot NameLabelAt(int k) { return k < 13 ? Spot{220, 3 + 20 * k} : Spot{390, 3 + 20 * (k - 13)}; }
-
-const struct {
-    const char* id;
-    const char* caption;
-    const char* description;
-    int x;
-} ButtonDesign[2] = {{"Start", "Start", "Börja ett nytt spel", 390}, {"ExitMe", "Avsluta", "Avsluta spelet", 501}};
 
 val Document() { return val::global("document"); }
 
@@ -55,11 +45,11 @@ WebBoard::WebBoard(val board)
     AddRule("#Landskap .lamp { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(false)) + "\"); }");
     AddRule("#Landskap .lamp.green { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(true)) + "\"); }");
     for (int k = 0; k < 25; ++k) {
-        const Spot at = NameLabelAt(k);
+        const Spot at = NameLabelAt(k), lamp = LampAt(k);
         lamps[k] = Document().call<val>("createElement", std::string("div"));
         lamps[k].set("className", std::string("lamp"));
-        lamps[k]["style"].set("left", Px(at.x + 7));
-        lamps[k]["style"].set("top", Px(at.y + 4));
+        lamps[k]["style"].set("left", Px(lamp.x));
+        lamps[k]["style"].set("top", Px(lamp.y));
         board.call<void>("appendChild", lamps[k]);
         labels[k] = MakeControl("Etikett(" + std::to_string(k) + ")", {at.x, at.y, 160, 18}, "");
     }
@@ -86,28 +76,20 @@ val WebBoard::MakeControl(const std::string& id, const Rect& at, const std::stri
 
 void WebBoard::MakeButtons() {
     for (int b = 0; b < 2; ++b) {
-        buttons[b] = MakeControl(ButtonDesign[b].id, {ButtonDesign[b].x, 244, 49, 25}, ButtonDesign[b].caption);
+        buttons[b] = MakeControl(ButtonDesign[b].id, {ButtonDesign[b].x, ButtonTop, ButtonWidth, ButtonHeight},
+                                 ButtonDesign[b].caption);
         buttons[b].set("className", std::string("button"));
         buttons[b].call<void>("setAttribute", std::string("aria-description"), std::string(ButtonDesign[b].description));
-        // Centred by its ink: the blank column after the last glyph is not
-        // ink. The corner is inside the one-pixel border.
-        const int ink = CaptionFont::Width(ButtonDesign[b].caption) - 1;
-        buttonCaptions.emplace_back(buttons[b], (49 - ink) / 2 - 1, (25 - CaptionFont::LineHeight) / 2 - 1);
+        const Spot at = ButtonCaptionAt(ButtonDesign[b].caption);
+        buttonCaptions.emplace_back(buttons[b], at.x, at.y);
         buttonCaptions.back().Show(CaptionFont::Picture(ButtonDesign[b].caption, Black));
     }
 }
 
 void WebBoard::MakeCaptions() {
     const std::uint8_t black = screen.IndexOf(Black);
-    // The captions' own names; Sluttid stays hidden, as in the design.
-    const struct { const char* text; int x, y; } headings[] = {
-        {"Tidvisning", 4, 304}, {"Info", 122, 304}, {"Poäng", 4, 344}, {"Antal rätt", 64, 344}};
-    for (const auto& h : headings) CaptionFont::Draw(screen, h.x, h.y, h.text, black);
-    const struct { Caption caption; const char* id; const char* name; int x, y; } values[] = {
-        {Caption::TimeShow, "TimeShow", "Tid", 4, 320},   {Caption::Finish, "Finish", "Sluttid", 66, 320},
-        {Caption::Info, "Info", "Antal försök", 122, 320}, {Caption::Poäng, "Poäng", "Poäng", 4, 368},
-        {Caption::Rätt, "Rätt", "Antal rätt", 64, 368}};
-    for (const auto& v : values) {
+    for (const auto& h : Headings) CaptionFont::Draw(screen, h.x, h.y, h.text, black);
+    for (const auto& v : Values) {
         val spoken = Document().call<val>("createElement", std::string("span"));
         spoken.set("id", std::string(v.id));
         spoken.set("className", std::string("spoken"));
@@ -120,11 +102,8 @@ void WebBoard::MakeCaptions() {
         line["style"].set("top", Px(v.y));
         board.call<void>("appendChild", line);
         Text& text = captions.emplace(v.caption, Text{"", line, {}, {}, spoken, v.name}).first->second;
-        DrawText(text, "00:00:00");
+        DrawText(text, v.first);
     }
-    DrawText(captions.at(Caption::Info), "0");
-    DrawText(captions.at(Caption::Poäng), "0");
-    DrawText(captions.at(Caption::Rätt), "0");
 }
 
 void WebBoard::AddRule(const std::string& rule) {
