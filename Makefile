@@ -94,7 +94,7 @@ node_modules/.package-lock.json: package-lock.json | deps
 # printed when one fails.
 web-test: web node_modules/.package-lock.json
 	@if SITE=$(CURDIR)/$(WEB_BUILD)/site WEB_TEST_PORT=$(WEB_TEST_PORT) \
-	    node --test --test-reporter=tap tests/web/web.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; then ok=1; else ok=0; fi; \
+	    node --test --test-reporter=tap tests/web/*.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; then ok=1; else ok=0; fi; \
 	if [ $$ok = 1 ]; then grep -E '^(not )?ok ' $(WEB_BUILD)/web-test.log; else cat $(WEB_BUILD)/web-test.log; fi; \
 	pass=$$(sed -n 's/^# pass \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
 	fail=$$(sed -n 's/^# fail \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \

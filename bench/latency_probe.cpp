@@ -308,7 +308,9 @@ void Probe::AnswerDialogs() {
         };
         bool gone = false;
         for (int tries = 0; tries < 3 && !gone; ++tries) {
-            std::this_thread::sleep_for(milliseconds(200));  // until it has the keyboard
+            // Until it has the keyboard, and past the name prompt's half
+            // second in which no Enter answers it.
+            std::this_thread::sleep_for(milliseconds(600));
             Key(returnKey);
             gone = Await(Clock::now() + Quiet, closed).has_value();
         }

@@ -4,11 +4,14 @@
 #include "host/qt_host.h"
 
 #include "host/file_io.h"
+#include "host/prompt_guard.h"
 #include "host/report_box.h"
+#include "records/record_file.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTime>
 #include <QTimer>
@@ -95,6 +98,10 @@ QInputDialog& QtHost::Prompt() {
         prompt = new QInputDialog(&window);
         prompt->setOkButtonText("OK");
         prompt->setCancelButtonText("Avbryt");
+        // The field takes no more than a line keeps of a name, pasted or
+        // typed (it counts UTF-16 units, so never more characters).
+        prompt->setInputMode(QInputDialog::TextInput);
+        prompt->findChild<QLineEdit*>()->setMaxLength(int(NameLimit));
         prompt->ensurePolished();
         prompt->adjustSize();
         prompt->winId();  // its native window too
@@ -108,7 +115,13 @@ void QtHost::InputBox(const std::string& text, const std::string& title,
     dialog.setWindowTitle(Text(title));
     dialog.setLabelText(Text(text));
     dialog.setTextValue({});
-    const bool typed = dialog.exec() == QDialog::Accepted;
+    // The dialog is kept between games: whatever had its focus last time,
+    // the name goes into the field.
+    dialog.findChild<QLineEdit*>()->setFocus();
+    const bool typed = [&] {
+        const PromptGuard guard(dialog, promptGuard);
+        return dialog.exec() == QDialog::Accepted;
+    }();
     answered(typed ? dialog.textValue().toStdString() : std::string());
 }
 

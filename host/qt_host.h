@@ -42,6 +42,8 @@ public:
 
     // How long a game end waits for another copy that is saving.
     static constexpr std::chrono::milliseconds LockPatience{3000};
+    // How long after the name prompt shows no click or Enter answers it.
+    std::chrono::milliseconds promptGuard{500};
 
 private:
     void TryLock();

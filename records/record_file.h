@@ -15,6 +15,10 @@ using RecordLines = std::array<std::string, RecordCount>;
 
 // The first ten lines, as UTF-8; lines the file does not have are empty.
 // Accepts CR LF, LF and a lone CR as line ends, and a last line without one.
+// A file that starts with UTF-8's byte order mark, as a text editor may save
+// it, is read as UTF-8 after the mark; any other as Windows-1252. Either way
+// the next save writes Windows-1252 without a mark, which older copies of
+// the game read.
 RecordLines ParseRecordFile(std::string_view bytes);
 
 // The first ten entries as the file's bytes.
@@ -24,6 +28,11 @@ std::string FormatRecordFile(std::span<const std::string> records);
 // cannot hold shows as "?"), each followed by CR LF, for the message box.
 std::string ReportText(std::span<const std::string> records);
 
-// A name as it may stand in a line: every line break becomes one space, so
-// the file keeps its ten lines.
+// The longest name a line takes, in characters: each is one byte of the
+// file, and ten lines stay far below what a game end reads of it.
+constexpr std::size_t NameLimit = 100;
+
+// A name as it may stand in a line: its first NameLimit characters, with
+// every control character a space (a CR LF one space), so the file keeps its
+// ten lines; a byte that is not UTF-8 becomes U+FFFD.
 std::string CleanName(std::string_view name);

@@ -332,6 +332,32 @@ TEST_F(Game, NameLineBreaksBecomeSpacesAndForeignCharactersQuestionMarks) {
     EXPECT_EQ(host.shown.at(0).substr(0, host.shown[0].find("\r\n")), "25 00:01 2003-01-15 Åsa Öberg ?ód? €");
 }
 
+// A host may hand over any text; the line keeps the name's first hundred
+// characters. Uncut, two pasted names grew the file past what a game end
+// reads, and the next save lost the entries beyond that point.
+TEST_F(Game, LongNamesAreCutSoTheTableStaysWithinWhatIsRead) {
+    const std::string stored = "10 00:30 2002-12-24 A\r\n09 00:30 2002-12-24 B\r\n";
+    host.files[RecordPath] = stored;
+    const std::string pasted(2'500'000, 'x');
+    host.typedNames = {pasted, pasted, "C"};
+    for (int game = 0; game < 3; ++game) PlayGame(1, [](int i) { return i; });
+    const std::string kept = "25 00:01 2003-01-15 " + std::string(100, 'x') + "\r\n";
+    EXPECT_EQ(host.files[RecordPath], kept + kept + "25 00:01 2003-01-15 C\r\n" + stored +
+                                          "\r\n\r\n\r\n\r\n\r\n");
+}
+
+// A table a text editor saved as UTF-8 ranks as it reads, and is written
+// back in the game's own code page, as any name is.
+TEST_F(Game, TableSavedAsUtf8WithAMarkRanksAndIsWrittenBackAsWindows1252) {
+    host.files[RecordPath] = "\xEF\xBB\xBF" "20 05:00 2002-12-24 \xC3\x85sa \xC5\x81\xC3\xB3" "d\xC5\xBA\r\n";
+    host.typedNames = {"Bo"};
+    PlayGame(1, [](int i) { return (i + 1) % 25; });
+    const std::string file = host.files[RecordPath];
+    EXPECT_EQ(file.substr(0, file.find("\r\n00")), "20 05:00 2002-12-24 \xC5sa ?\xF3" "d?");
+    const std::string report = "20 05:00 2002-12-24 Åsa ?ód?\r\n00 00:01 2003-01-15 Bo\r\n";
+    EXPECT_EQ(host.shown.at(0).substr(0, report.size()), report);
+}
+
 TEST_F(Game, UnreadableRecordFileIsLeftAloneWithAMessage) {
     host.files[RecordPath] = "kept";
     host.unreadable[RecordPath] = "åtkomst nekad";

@@ -8,8 +8,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QApplication>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -173,6 +178,95 @@ TEST(QtHostServices, DeferredWorkRunsAfterTheRepaintAlreadyAskedFor) {
     EXPECT_EQ(seen, -1);
     QCoreApplication::processEvents();
     EXPECT_EQ(seen, before + 1);
+}
+
+// The name prompt as the player meets it: `play` runs from its event loop
+// once it shows, and the answer comes back.
+struct NamePrompt {
+    QWidget window;
+    QTimer timer;
+    QtHost host{window, timer};
+    QInputDialog* dialog = nullptr;
+    QLineEdit* field = nullptr;
+
+    std::optional<std::string> Ask(std::function<void()> play) {
+        QTimer::singleShot(0, [&] {
+            dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            field = dialog->findChild<QLineEdit*>();
+            play();
+        });
+        std::optional<std::string> answer;
+        host.InputBox("Vad heter Du, bald one", "Bald One", [&](std::string typed) { answer = typed; });
+        return answer;
+    }
+    QPushButton* Button(const QString& text) const {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == text) return button;
+        return nullptr;
+    }
+    // The widget that has the focus whenever the dialog is the active window.
+    bool FieldHasFocus() const { return dialog->focusWidget() == field; }
+};
+
+// The click or Enter that made the last pairing, or its twin right after,
+// must not answer the prompt that opened under it. Typing the name may
+// start at once.
+TEST(NamePrompt, ClicksAndEnterTooSoonAfterItShowsDoNotAnswerIt) {
+    NamePrompt prompt;
+    bool focused = false, open = false;
+    const auto answer = prompt.Ask([&] {
+        focused = prompt.FieldHasFocus();
+        QTest::keyClick(prompt.field, Qt::Key_Return);
+        QTest::mouseClick(prompt.Button("OK"), Qt::LeftButton);
+        QTest::mouseDClick(prompt.Button("Avbryt"), Qt::LeftButton);
+        QTest::keyClick(prompt.field, Qt::Key_Escape);
+        QTest::keyClicks(prompt.field, "Anna");
+        open = prompt.dialog->isVisible();
+        prompt.dialog->accept();
+    });
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(answer, "Anna");
+}
+
+// After the guard, a key held down from before still does not answer (its
+// repeats), a fresh key does, and the field has taken no more than a name
+// keeps. The next prompt has the focus in its field again, not on the
+// button that answered the last one.
+TEST(NamePrompt, AfterTheGuardOnlyAFreshKeyAnswersAndTheFieldKeepsAHundredCharacters) {
+    NamePrompt prompt;
+    prompt.host.promptGuard = std::chrono::milliseconds(0);
+    bool open = false;
+    auto answer = prompt.Ask([&] {
+        // Repeats as Qt marks them, and as X sends them: a release and a
+        // press at one time.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(prompt.field, &repeat);
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent held(type, Qt::Key_Return, Qt::NoModifier, "\r");
+            held.setTimestamp(7000);
+            QApplication::sendEvent(prompt.field, &held);
+        }
+        open = prompt.dialog->isVisible();
+        prompt.field->insert(QString(150, 'x'));  // as a paste does
+        QTest::keyClick(prompt.field, Qt::Key_Return);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(answer, std::string(100, 'x'));
+
+    answer = prompt.Ask([&] {
+        prompt.Button("OK")->setFocus();  // as Tab does
+        QTest::keyClick(prompt.Button("OK"), Qt::Key_Space);
+    });
+    EXPECT_EQ(answer, "");
+    bool focused = false;
+    answer = prompt.Ask([&] {
+        focused = prompt.FieldHasFocus();
+        QTest::keyClicks(prompt.field, "Bo");
+        QTest::keyClick(prompt.field, Qt::Key_Return);
+    });
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(answer, "Bo");
 }
 
 TEST(QtHostServices, RandomNumbersStayBelowOneAndTheFolderEndsInASeparator) {

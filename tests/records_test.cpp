@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 using namespace std::string_literals;
@@ -78,8 +79,24 @@ TEST(Windows1252, UnmappableCharactersAndBrokenUtf8BecomeQuestionMarks) {
     EXPECT_EQ(EncodeWindows1252("\xFF\xE4z"), "??z");
 }
 
+// A file's bytes and the first lines read from it; the rest are empty.
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> first;
+};
+
+void ExpectRead(std::span<const ReadCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordLines lines = ParseRecordFile(c.bytes);
+        for (std::size_t k = 0; k < c.first.size(); ++k) EXPECT_EQ(lines[k], c.first[k]) << k;
+        for (std::size_t k = c.first.size(); k < 10; ++k) EXPECT_EQ(lines[k], "") << k;
+    }
+}
+
 TEST(RecordFile, ReadsTenLinesWhateverTheLineEnds) {
-    const struct { const char* name; std::string bytes; std::vector<std::string> first; } cases[] = {
+    const ReadCase cases[] = {
         {"crlf", "a\r\nb\r\n", {"a", "b", ""}},
         {"lf only", "a\nb\n", {"a", "b", ""}},
         {"no final break", "a\r\nb", {"a", "b", ""}},
@@ -89,12 +106,7 @@ TEST(RecordFile, ReadsTenLinesWhateverTheLineEnds) {
         {"comma and quote", "25 00:10 2003-01-01 \"Bo, Eva\"\r\n", {"25 00:10 2003-01-01 \"Bo, Eva\""}},
         {"nul and high bytes", std::string("x\0y\xe5", 4), {"x\0yå"s}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const RecordLines lines = ParseRecordFile(c.bytes);
-        for (std::size_t k = 0; k < c.first.size(); ++k) EXPECT_EQ(lines[k], c.first[k]) << k;
-        for (std::size_t k = c.first.size(); k < 10; ++k) EXPECT_EQ(lines[k], "") << k;
-    }
+    ExpectRead(cases);
 }
 
 TEST(RecordFile, KeepsOnlyTheFirstTenLines) {
@@ -115,8 +127,42 @@ TEST(RecordFile, WritesTenCrLfLinesAndTheSameReport) {
     EXPECT_EQ(ReportText(table), "25 00:10 2003-01-01 Åsa\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
-TEST(RecordFile, NameLineBreaksBecomeOneSpaceEach) {
-    EXPECT_EQ(CleanName("a\r\nb\nc\rd\n\ne"), "a b c d  e");
+// A text editor saves UTF-8 with a byte order mark in front. After the mark
+// the lines are UTF-8, and a byte that cannot be UTF-8 is still read as the
+// game wrote it; without the mark at the very start nothing changes.
+TEST(RecordFile, ByteOrderMarkAtTheStartMeansUtf8) {
+    const ReadCase cases[] = {
+        {"utf-8", "\xEF\xBB\xBF" "10 00:30 2003-01-01 \xC3\x85sa \xF0\x9F\x98\x80\r\n09 x\r\n",
+         {"10 00:30 2003-01-01 Åsa 😀", "09 x"}},
+        {"windows-1252 bytes after the mark", "\xEF\xBB\xBF" "\xC5sa \x80\r\n\xE4\n", {"Åsa €", "ä"}},
+        {"overlong, surrogate, cut short", "\xEF\xBB\xBF\xC0\xAF \xED\xA0\x80 \xE2\x82", {"À¯ í\u00A0€ â\u201A"}},
+        {"only the mark", "\xEF\xBB\xBF", {""}},
+        {"no mark", "\xC3\x85sa\r\n", {"Ã…sa"}},
+        {"mark on a later line", "a\r\n\xEF\xBB\xBF" "b", {"a", "ï»¿b"}},
+    };
+    ExpectRead(cases);
+}
+
+TEST(RecordFile, NameKeepsItsFirstHundredCharactersWithControlsAsSpaces) {
+    const std::string longest = [] {
+        std::string s;
+        for (int i = 0; i < 100; ++i) s += "å";
+        return s;
+    }();
+    const struct { const char* name; std::string typed, clean; } cases[] = {
+        {"line breaks", "a\r\nb\nc\rd\n\ne", "a b c d  e"},
+        {"other controls", "a\tb\x01"s + '\0' + "c\x7F\u0085\u009Fd", "a b  c   d"},
+        {"not controls", "\u00A0\u2028å😀", "\u00A0\u2028å😀"},
+        {"broken utf-8", "a\xC3 \xE5", "a\uFFFD \uFFFD"},
+        {"101 letters", std::string(101, 'x'), std::string(100, 'x')},
+        {"characters, not bytes", longest + "å", longest},
+        {"never half a character", std::string(99, 'x') + "😀z", std::string(99, 'x') + "😀"},
+        {"a line break at the limit", std::string(99, 'x') + "\r\nz", std::string(99, 'x') + " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CleanName(c.typed), c.clean);
+    }
 }
 
 }  // namespace

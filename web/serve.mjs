@@ -18,12 +18,29 @@ const Types = {
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.json': 'application/json',
 };
 
+// The path a request asks for, or null when its address cannot be decoded
+// ("/%E0%A4%A"): such a request is answered, never thrown at the server.
+function requestedPath(address) {
+  try {
+    return normalize(decodeURIComponent(new URL(address, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+  } catch {
+    return null;
+  }
+}
+
 // roots: folders searched in turn for a path.
 export function serve(roots, port = 0) {
   const folders = [].concat(roots).map((r) => resolve(r));
+  // file -> { source, body }: a copy is used only for the very bytes it was
+  // made from, so a file rebuilt at the same length is zipped again.
   const zipped = new Map();
   const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const path = requestedPath(request.url);
+    if (path === null) {
+      response.writeHead(400, { 'Content-Type': 'text/plain' });
+      response.end('bad address');
+      return;
+    }
     const name = path.endsWith('/') ? path + 'index.html' : path;
     for (const folder of folders) {
       let body;
@@ -32,10 +49,14 @@ export function serve(roots, port = 0) {
       } catch {
         continue;
       }
-      const headers = { 'Content-Type': Types[extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      // Caches must not hand a gzip copy to a browser that did not ask for one.
+      const headers = {
+        'Content-Type': Types[extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+        Vary: 'Accept-Encoding',
+      };
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         const key = join(folder, name);
-        if (!zipped.has(key) || zipped.get(key).source !== body.length) zipped.set(key, { source: body.length, body: gzipSync(body, { level: 9 }) });
+        if (!zipped.get(key)?.source.equals(body)) zipped.set(key, { source: body, body: gzipSync(body, { level: 9 }) });
         body = zipped.get(key).body;
         headers['Content-Encoding'] = 'gzip';
       }

@@ -10,6 +10,7 @@
 #include "records/windows1252.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,18 @@ std::u32string Characters(const std::string& utf8, std::size_t first, std::size_
         i += extra + 1;
     }
     return first >= text.size() ? std::u32string() : text.substr(first, count);
+}
+
+// Whether a text is well-formed UTF-8, as the C library's converter judges it.
+bool WellFormed(const std::string& text) {
+    static const iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
+    std::string in = text;
+    std::u32string out(text.size() + 1, U'\0');
+    char* from = in.data();
+    char* to = reinterpret_cast<char*>(out.data());
+    std::size_t left = in.size(), room = out.size() * sizeof(char32_t);
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    return iconv(converter, &from, &left, &to, &room) != std::size_t(-1) && left == 0;
 }
 
 // The time as the table is ranked by: its first five characters, except a
@@ -73,16 +86,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Names come from the prompt as UTF-8, with characters the file cannot hold.
     const std::string score = CleanName(DecodeWindows1252(input.ConsumeBytesAsString(2)));
     const auto seconds = input.ConsumeIntegralInRange<std::int16_t>(0, 32767);
-    std::string name = DecodeWindows1252(input.ConsumeRandomLengthString(64));
+    std::string name = DecodeWindows1252(input.ConsumeRandomLengthString(160));
     if (input.ConsumeBool()) name += "Łódź 😀";
     const std::string file = input.ConsumeRemainingBytesAsString();
 
     const RecordLines stored = ParseRecordFile(file);
-    const std::array<std::string, 10> raw = RawLines(file);
+    const std::string mark = "\xEF\xBB\xBF";
+    const bool marked = file.starts_with(mark);
+    const std::array<std::string, 10> raw = RawLines(marked ? file.substr(mark.size()) : file);
     std::array<std::string, 11> table;
     std::copy(stored.begin(), stored.end(), table.begin());
     const std::string newLine = RecordLine(score, SecsToMins(seconds), {2003, 1, 15}, CleanName(name));
     table[10] = newLine;
+    // The name keeps at most a hundred characters, none of them a control.
+    const std::u32string whole = Characters(newLine, 0, std::string::npos);
+    Check(whole.size() <= Characters(score, 0, 2).size() + SecsToMins(seconds).size() + 13 + 100);
+    Check(std::none_of(whole.begin(), whole.end(), [](char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }));
     std::array<std::string, 11> before = table;
     SortRecords(table, 0, 10);
 
@@ -104,11 +123,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::count(written.begin(), written.end(), '\r') == 10);
     for (std::size_t at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 1))
         Check(at > 0 && written[at - 1] == '\r');
-    for (int k = 0; k < 10; ++k) Check(EncodeWindows1252(stored[k]) == raw[k]);
+    // A table without the mark is Windows-1252 byte for byte; one with it
+    // keeps every line that is UTF-8 as it stands, and any other is read as
+    // some UTF-8 of its own.
+    for (int k = 0; k < 10; ++k) {
+        if (!marked) Check(EncodeWindows1252(stored[k]) == raw[k]);
+        else Check(WellFormed(stored[k]) && (stored[k] == raw[k] || !WellFormed(raw[k])));
+    }
+    // A damaged line that starts with the mark may rank first; the file then
+    // reads as UTF-8 next time, which the checks above cover.
+    if (written.starts_with(mark)) return 0;
     const RecordLines reread = ParseRecordFile(written);
     for (int k = 0; k < 10; ++k) Check(reread[k] == DecodeWindows1252(EncodeWindows1252(table[k])));
+    // Lines read as Windows-1252 come back as they were; one read as UTF-8
+    // may hold what the code page lacks, and keeps what the check above says.
     for (int k = 0; k < 10; ++k)
-        if (table[k] != newLine || std::find(stored.begin(), stored.end(), table[k]) != stored.end())
+        if (!marked && (table[k] != newLine || std::find(stored.begin(), stored.end(), table[k]) != stored.end()))
             Check(reread[k] == table[k]);
     return 0;
 }
