@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -273,6 +274,15 @@ TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
             EXPECT_EQ(arms[k], RenderArms(file.readAll(), dpr));
         }
     }
+}
+
+// An index is one byte; a 257th colour must not wrap round to the first.
+TEST(Pictures, PaletteRefusesA257thColour) {
+    Pixels picture(1, 1, {});
+    for (int c = 0; c < 256; ++c) EXPECT_EQ(picture.IndexOf(Rgb(c, 0, 0)), c);
+    EXPECT_EQ(picture.IndexOf(Rgb(255, 0, 0)), 255);  // one it has
+    EXPECT_THROW(picture.IndexOf(Rgb(0, 1, 0)), std::length_error);
+    EXPECT_EQ(picture.palette.size(), 256u);
 }
 
 // The web page shows the pixel art as PNGs made in memory: every pixel, its
