@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRect>
+#include <QResource>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -274,6 +275,28 @@ TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
             EXPECT_EQ(arms[k], RenderArms(file.readAll(), dpr));
         }
     }
+}
+
+// A damaged prerendered set must not leave blank tiles: what does not
+// unpack is drawn from its SVG, and the log says so.
+TEST(Pictures, PrerenderedArmsThatDoNotUnpackAreDrawnAndSaidSo) {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
+        if (QLatin1String(where.category) == QLatin1String("landskap.pictures")) logged << text;
+    });
+    const QByteArray whole = QResource(":/arms1x.pixels").uncompressedData();
+    ASSERT_FALSE(whole.isEmpty());
+    const std::array<QImage, 25> arms = ArmsFromPrerendered(whole.left(whole.size() / 2), 1);
+    qInstallMessageHandler(before);
+    const QStringList drawings = ArmsResources();
+    for (int k = 0; k < 25; ++k) {
+        QFile file(drawings[k]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(arms[k], RenderArms(file.readAll(), 1)) << k;
+    }
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("do not unpack")) << logged[0].toStdString();
 }
 
 // An index is one byte; a 257th colour must not wrap round to the first.
