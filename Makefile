@@ -40,10 +40,13 @@ FUZZ_SECONDS ?= 5
 run: build
 	$(BUILD)/app/landskap
 
-# The tests build with warnings as errors; `make run` does not, so a newer
-# compiler's new warning never keeps a player from the game.
+# The sanitizer, fuzzer and web builds treat warnings as errors. The plain
+# build in $(BUILD) does not: `make run` and `make test` share it, so neither
+# rebuilds the tree after the other, and a newer compiler's new warning never
+# keeps a player from the game (the sanitizer build, from the same sources,
+# still fails the tests on it).
 WERROR ?= OFF
-test sanitize fuzz: WERROR = ON
+sanitize fuzz web: WERROR = ON
 CONFIGURE = -DLANDSKAP_WERROR=$(WERROR)
 
 # Each stage prints its own summary: the sanitizer suite, the fuzzer, the

@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-
 PictureSet BuildPictureSet(const std::array<std::string, 25>& names, qreal dpr) {
     PictureSet set = BuildBoardPictures(names, dpr);
     set.arms = BuildArmsPictures(dpr);
+    set.armsMade = true;
     return set;
 }
 
@@ -33,13 +33,38 @@ PictureSet BuildBoardPictures(const std::array<std::string, 25>& names, qreal dp
     return set;
 }
 
+Q_LOGGING_CATEGORY(lcPictures, "landskap.pictures")
+
 namespace {
 
-// At ratio 1 and 2 the arms were rendered when the program was built (see
-// tools/arms_prerender.cpp for the layout); they only need their colours
-// looked up, a fraction of drawing or even decoding them.
-std::array<QImage, 25> PrerenderedArms(int ratio) {
-    const QByteArray data = QResource(QString(":/arms%1x.pixels").arg(ratio)).uncompressedData();
+// Renders the drawings of the provinces in `which` into `images`. Each
+// thread takes the next drawing nobody has taken, the largest first, so no
+// thread is left with a long one while the others wait.
+void RenderArmsInto(std::array<QImage, 25>& images, std::vector<int> which, qreal dpr) {
+    const QStringList paths = ArmsResources();
+    std::array<QByteArray, 25> drawings;
+    for (const int k : which) {
+        QFile file(paths.value(k));
+        if (file.open(QIODevice::ReadOnly)) drawings[k] = file.readAll();
+    }
+    std::stable_sort(which.begin(), which.end(), [&](int a, int b) { return drawings[a].size() > drawings[b].size(); });
+    std::atomic<std::size_t> next = 0;
+    const auto render = [&] {
+        for (std::size_t i = next++; i < which.size(); i = next++)
+            if (!drawings[which[i]].isEmpty()) images[which[i]] = RenderArms(drawings[which[i]], dpr);
+    };
+    std::vector<std::thread> helpers(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 24));
+    for (std::thread& helper : helpers) helper = std::thread(render);
+    render();
+    for (std::thread& helper : helpers) helper.join();
+    for (const int k : which)
+        if (images[k].isNull()) qCWarning(lcPictures) << "The arms of province" << k << "do not render; its tile stays blank";
+}
+
+// The layout tools/arms_prerender.cpp writes: for each province, the number
+// of colours (2 bytes), the colours (4 bytes each) and one byte a pixel.
+// Pictures past the end of the data stay null.
+std::array<QImage, 25> UnpackArms(const QByteArray& data, int ratio) {
     const auto* at = reinterpret_cast<const uchar*>(data.constData());
     const auto* end = at + data.size();
     const auto number = [&](int bytes) {
@@ -67,28 +92,28 @@ std::array<QImage, 25> PrerenderedArms(int ratio) {
 
 }  // namespace
 
-// Each thread takes the next drawing nobody has taken, the largest first,
-// so no thread is left with a long one while the others wait.
-std::array<QImage, 25> BuildArmsPictures(qreal dpr) {
-    if (dpr == 1 || dpr == 2) return PrerenderedArms(int(dpr));
-    const QStringList paths = ArmsResources();
-    std::array<QByteArray, 25> drawings;
-    for (int k = 0; k < 25 && k < paths.size(); ++k) {
-        QFile file(paths[k]);
-        if (file.open(QIODevice::ReadOnly)) drawings[k] = file.readAll();
+// At ratio 1 and 2 the arms were rendered when the program was built; they
+// only need their colours looked up, a fraction of drawing or even decoding
+// them.
+std::array<QImage, 25> ArmsFromPrerendered(const QByteArray& data, int ratio) {
+    std::array<QImage, 25> images = UnpackArms(data, ratio);
+    std::vector<int> missing;
+    for (int k = 0; k < 25; ++k)
+        if (images[k].isNull()) missing.push_back(k);
+    if (!missing.empty()) {
+        qCWarning(lcPictures) << "The arms prerendered at ratio" << ratio << "do not unpack for" << missing.size()
+                              << "provinces; drawing those from their SVGs";
+        RenderArmsInto(images, missing, ratio);
     }
-    std::array<int, 25> order;
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return drawings[a].size() > drawings[b].size(); });
+    return images;
+}
+
+std::array<QImage, 25> BuildArmsPictures(qreal dpr) {
+    if (dpr == 1 || dpr == 2)
+        return ArmsFromPrerendered(QResource(QString(":/arms%1x.pixels").arg(int(dpr))).uncompressedData(), int(dpr));
     std::array<QImage, 25> images;
-    std::atomic<int> next = 0;
-    const auto render = [&] {
-        for (int i = next++; i < 25; i = next++)
-            if (!drawings[order[i]].isEmpty()) images[order[i]] = RenderArms(drawings[order[i]], dpr);
-    };
-    std::vector<std::thread> helpers(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 24));
-    for (std::thread& helper : helpers) helper = std::thread(render);
-    render();
-    for (std::thread& helper : helpers) helper.join();
+    std::vector<int> all(25);
+    std::iota(all.begin(), all.end(), 0);
+    RenderArmsInto(images, all, dpr);
     return images;
 }

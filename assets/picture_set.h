@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QLoggingCategory>
 #include <array>
 #include <string>
 
@@ -16,6 +18,7 @@ struct PictureSet {
     std::array<QImage, 25> labels;     // Etikett(k), 160 x 18, name k drawn in
     std::array<QImage, 2> lamps;       // LampStore: 0 red, 1 green, 10 x 10
     std::array<QImage, 25> arms;       // Store(k), 32 x 32; empty until made, see BuildBoardPictures
+    bool armsMade = false;             // made once: a picture that failed stays empty, not made again
     qreal ratio = 1;                   // the device pixel ratio it was built for
 };
 
@@ -28,3 +31,10 @@ PictureSet BuildBoardPictures(const std::array<std::string, 25>& names, qreal dp
 
 // The 25 coats of arms at 32 x 32, rendered on all cores at once.
 std::array<QImage, 25> BuildArmsPictures(qreal dpr);
+
+// The arms as the build prerendered them at a whole ratio; those the data
+// does not hold whole are drawn from their SVGs, and said so.
+std::array<QImage, 25> ArmsFromPrerendered(const QByteArray& data, int ratio);
+
+// Where pictures that fail say so: "landskap.pictures".
+Q_DECLARE_LOGGING_CATEGORY(lcPictures)

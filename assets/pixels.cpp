@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 Pixels::Pixels(int width, int height, std::vector<std::uint32_t> palette, std::uint8_t fill)
     : width(width), height(height), palette(std::move(palette)), index(std::size_t(width) * std::size_t(height), fill) {}
@@ -19,6 +20,9 @@ void Pixels::Fill(int left, int top, int w, int h, std::uint8_t colour) {
 std::uint8_t Pixels::IndexOf(std::uint32_t colour) {
     const auto it = std::find(palette.begin(), palette.end(), colour);
     if (it != palette.end()) return std::uint8_t(it - palette.begin());
+    // An index is one byte: a 257th colour would silently take the place of
+    // the first.
+    if (palette.size() == 256) throw std::length_error("Pixels: more than 256 colours");
     palette.push_back(colour);
     return std::uint8_t(palette.size() - 1);
 }

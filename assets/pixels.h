@@ -30,7 +30,8 @@ struct Pixels {
 
     // Fills the part of the rectangle that lies inside the picture.
     void Fill(int left, int top, int width, int height, std::uint8_t colour);
-    // The palette entry of `colour`, added to the palette if it is new.
+    // The palette entry of `colour`, added to the palette if it is new;
+    // throws std::length_error when the palette is full.
     std::uint8_t IndexOf(std::uint32_t colour);
     // Copies `from` with its top left corner at (left, top), clipped, its
     // colours taken into this palette.

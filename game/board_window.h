@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 // The controls of the board as the game procedures see them: tiles
@@ -56,7 +57,9 @@ inline std::string AnswerText(const BoardWindow::Answer& answer, const std::arra
     switch (answer.kind) {
     case Kind::None: return {};
     case Kind::Right: return "Rätt!";
-    case Kind::Wrong: return "Ditt svar: " + names[answer.given];
+    // at(): a Wrong answer without a province is a fault to see, not a name
+    // read from before the array.
+    case Kind::Wrong: return "Ditt svar: " + names.at(std::size_t(answer.given));
     case Kind::EmptyTile: return "Ditt svar: tom ruta";
     case Kind::NotChosen: return "Ditt svar: inget";
     }

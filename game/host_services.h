@@ -3,13 +3,11 @@
 
 #pragma once
 
+#include "records/date.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
-
-struct Date {
-    int year = 0, month = 0, day = 0;
-};
 
 // The outcome of a file operation. `reason` is a short Swedish phrase for the
 // player ("disken är full"); it is empty on success.

@@ -91,9 +91,10 @@ QAccessibleInterface* BoardControls(const QString& className, QObject* object) {
     if (className == QLatin1String("PictureBox") || className == QLatin1String("CaptionButton"))
         return new ControlAccessible(static_cast<QWidget*>(object));
     // A frame named by its title, as screen readers expect of a window; a
-    // plain widget would be a nameless filler.
-    if (className == QLatin1String("QWidget"))
-        if (auto* board = dynamic_cast<BoardWidget*>(object)) return new QAccessibleWidget(board, QAccessible::Window);
+    // plain widget would be a nameless filler. Asked of the object, not of
+    // the class name: Qt asks once for each class up the chain, and the
+    // board's own name would come first if it ever had a meta-object.
+    if (auto* board = dynamic_cast<BoardWidget*>(object)) return new QAccessibleWidget(board, QAccessible::Window);
     return nullptr;
 }
 

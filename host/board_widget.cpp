@@ -172,7 +172,10 @@ void BoardWidget::PlaceTile(int tile, int x, int y) {
 
 void BoardWidget::ShowArms(int tile, int province) {
     tileArms[tile] = province;
-    if (province >= 0 && pictures.arms[province].isNull()) pictures.arms = BuildArmsPictures(pictures.ratio);
+    if (province >= 0 && !pictures.armsMade) {
+        pictures.arms = BuildArmsPictures(pictures.ratio);
+        pictures.armsMade = true;
+    }
     tiles[tile]->SetPicture(province < 0 ? QImage() : pictures.arms[province]);
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/host_services.h"
+#include "records/date.h"
 
 #include <cstdint>
 #include <span>

@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QImage>
 #include <QRect>
+#include <QResource>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -273,6 +275,37 @@ TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
             EXPECT_EQ(arms[k], RenderArms(file.readAll(), dpr));
         }
     }
+}
+
+// A damaged prerendered set must not leave blank tiles: what does not
+// unpack is drawn from its SVG, and the log says so.
+TEST(Pictures, PrerenderedArmsThatDoNotUnpackAreDrawnAndSaidSo) {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
+        if (QLatin1String(where.category) == QLatin1String("landskap.pictures")) logged << text;
+    });
+    const QByteArray whole = QResource(":/arms1x.pixels").uncompressedData();
+    ASSERT_FALSE(whole.isEmpty());
+    const std::array<QImage, 25> arms = ArmsFromPrerendered(whole.left(whole.size() / 2), 1);
+    qInstallMessageHandler(before);
+    const QStringList drawings = ArmsResources();
+    for (int k = 0; k < 25; ++k) {
+        QFile file(drawings[k]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(arms[k], RenderArms(file.readAll(), 1)) << k;
+    }
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("do not unpack")) << logged[0].toStdString();
+}
+
+// An index is one byte; a 257th colour must not wrap round to the first.
+TEST(Pictures, PaletteRefusesA257thColour) {
+    Pixels picture(1, 1, {});
+    for (int c = 0; c < 256; ++c) EXPECT_EQ(picture.IndexOf(Rgb(c, 0, 0)), c);
+    EXPECT_EQ(picture.IndexOf(Rgb(255, 0, 0)), 255);  // one it has
+    EXPECT_THROW(picture.IndexOf(Rgb(0, 1, 0)), std::length_error);
+    EXPECT_EQ(picture.palette.size(), 256u);
 }
 
 // The web page shows the pixel art as PNGs made in memory: every pixel, its
