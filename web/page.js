@@ -10,7 +10,6 @@ var LandskapPage = (function () {
   const byId = (id) => document.getElementById(id);
   const HoverDelay = 700;      // as long as a desktop tooltip waits
   const LongPress = 500;
-  let clock = 0;
   let release = null;          // ends the Web Lock that is held
   let studyTimer = 0;
 
@@ -184,6 +183,26 @@ var LandskapPage = (function () {
     performance.mark('landskap-arms');
   }
 
+  // The clock gives one tick for each whole second since it was started, by
+  // the monotonic clock, not one for each time its timer fires: a tab out
+  // of sight gets its timers late (after a few minutes, once a minute) and
+  // a frozen page none, and the ticks they missed come as soon as the page
+  // runs again. So the time shown is the time played, wherever the player
+  // looked meanwhile.
+  const clock = { on: false, start: 0, ticks: 0, timer: 0 };
+  function catchUp() {
+    if (!clock.on) return;
+    const due = Math.floor((performance.now() - clock.start) / 1000);
+    while (clock.on && clock.ticks < due) {
+      ++clock.ticks;
+      Module.Tick();
+    }
+    clearTimeout(clock.timer);
+    if (clock.on) clock.timer = setTimeout(catchUp, clock.start + (clock.ticks + 1) * 1000 - performance.now());
+  }
+  for (const type of ['visibilitychange', 'resume']) document.addEventListener(type, catchUp);
+  addEventListener('pageshow', catchUp);
+
   return {
     ready() {
       wireBoard();
@@ -250,10 +269,13 @@ var LandskapPage = (function () {
       setTimeout(run, 100);
     },
     clock(on) {
-      if (on && !clock) clock = setInterval(() => Module.Tick(), 1000);
-      if (!on && clock) {
-        clearInterval(clock);
-        clock = 0;
+      if (on && !clock.on) {
+        Object.assign(clock, { on: true, start: performance.now(), ticks: 0 });
+        catchUp();
+      }
+      if (!on && clock.on) {
+        clock.on = false;
+        clearTimeout(clock.timer);
       }
     },
     // A page cannot always close its own tab: what stays shows that the

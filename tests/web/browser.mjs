@@ -8,13 +8,20 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+// Puppeteer keeps the timers of a tab out of sight running at full speed;
+// a browser as players have it slows them down.
+const Unthrottled = ['--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+  '--disable-renderer-backgrounding'];
+
 // A browser of its own: a fresh profile, and nothing that reaches out to
-// other hosts by itself.
-export async function launch() {
+// other hosts by itself. `throttled` times a tab out of sight as chromium
+// does for players: after a minute out of sight, a timer a minute.
+export async function launch({ throttled = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'landskap-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    ignoreDefaultArgs: throttled ? Unthrottled : [],
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', `--user-data-dir=${profile}`],
   });

@@ -245,6 +245,46 @@ test('the first frame in the page is the board as it first shows, at device pixe
   }
 });
 
+// Chromium as players have it: a tab out of sight for more than a minute
+// gets a timer a minute, a frozen page none. The time shown once the page
+// runs again is the time since Start all the same (the page's own
+// one-second timer shows that the throttling took place).
+test('the clock shows the time since Start after a tab out of sight and a frozen page', async () => {
+  const throttled = await launch({ throttled: true });
+  try {
+    const page = await openGame(throttled, url);
+    const started = Date.now();
+    await click(page, 'Start');
+    await page.evaluate(() => {
+      window.fired = 0;
+      setInterval(() => ++window.fired, 1000);
+    });
+    const shown = async () => {
+      await new Promise((done) => setTimeout(done, 300));
+      const [time, fired] = await page.evaluate(() => [document.getElementById('TimeShow').textContent, window.fired]);
+      const [, minutes, seconds] = /(\d+):(\d\d)$/.exec(time);
+      return { late: (Date.now() - started) / 1000 - (60 * minutes + Number(seconds)), fired };
+    };
+    const other = await throttled.newPage();
+    await other.bringToFront();
+    assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    await new Promise((done) => setTimeout(done, 80000));
+    await page.bringToFront();
+    const hidden = await shown();
+    assert.ok(hidden.fired < 70, `${hidden.fired} timers in 80 seconds out of sight: no throttling`);
+    assert.ok(hidden.late >= 0 && hidden.late < 1.5, `the clock is ${hidden.late} s behind after a tab out of sight`);
+
+    const cdp = await page.createCDPSession();
+    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await new Promise((done) => setTimeout(done, 10000));
+    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    const frozen = await shown();
+    assert.ok(frozen.late >= 0 && frozen.late < 1.5, `the clock is ${frozen.late} s behind after a frozen page`);
+  } finally {
+    await throttled.close();
+  }
+});
+
 test('two pages that end a game at once both land in the table', async () => {
   const pages = [await openGame(browser, url), await openGame(browser, url)];
   await pages[0].evaluate(() => localStorage.removeItem('Landskap/Record.dat'));
