@@ -63,14 +63,48 @@ var LandskapPage = (function () {
     board.focus({ preventScroll: true });
   }
 
+  // A dialog takes only the player's answer to it: no press, click or key
+  // that began before it showed or within Guard after it (as long as
+  // browsers guard their own prompts), and no key held down, answers it.
+  // Otherwise the tap that made the last pairing lands on the prompt's OK
+  // where the name lay, and the second click of a double click, a double
+  // Enter or a held Enter answers a prompt nobody has seen.
+  const Guard = 500;
+  let pressed = -Infinity;     // when the last press or key began
+  const guarded = (at) => [...document.querySelectorAll('dialog[open]')].some((d) => at < Number(d.dataset.shown) + Guard);
+  const Answers = new Set(['Enter', 'Escape', ' ']);
+  const focusFirst = (dialog) => dialog.querySelector('input, [autofocus]').focus();
+  function guardDialogs() {
+    const stop = (event) => {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    };
+    for (const type of ['pointerdown', 'mousedown', 'touchstart']) {
+      addEventListener(type, (event) => {
+        if (type === 'pointerdown') pressed = event.timeStamp;
+        if (guarded(event.timeStamp) && event.target.closest && event.target.closest('dialog')) stop(event);
+      }, { capture: true, passive: false });
+    }
+    // A click is judged by the press that began it.
+    addEventListener('click', (event) => {
+      if (guarded(pressed) && event.target.closest && event.target.closest('dialog')) stop(event);
+    }, true);
+    addEventListener('keydown', (event) => {
+      if (!event.repeat) pressed = event.timeStamp;
+      if (Answers.has(event.key) && document.querySelector('dialog[open]') && (event.repeat || guarded(event.timeStamp))) stop(event);
+    }, true);
+  }
+
   // Answered as the player answers: a button or Enter submits, Escape
   // cancels. (The dialog's own close event waits for a frame, and a tab out
   // of sight paints none.)
   // The dialog is closed first: the answer may open the next one at once.
   function wireDialogs() {
+    guardDialogs();
     for (const dialog of document.querySelectorAll('dialog')) {
       const answer = (event, value) => {
         event.preventDefault();
+        if (guarded(pressed)) return;
         dialog.close(value);
         Module.DialogClosed(dialog.id, value);
       };
@@ -252,10 +286,14 @@ var LandskapPage = (function () {
       if (release) release();
       release = null;
     },
+    // The dialog's first field, or its OK, has the focus from the start,
+    // wherever the pointer is.
     open(id) {
       const dialog = byId(id);
       dialog.returnValue = '';
+      dialog.dataset.shown = performance.now();
       dialog.showModal();
+      focusFirst(dialog);
     },
     // After the next frame, so the event that asked for it is on screen
     // first. A tab out of sight paints no frames: there a moment will do.

@@ -47,11 +47,12 @@ export function dealInCatalogueOrder() {
 export const requested = [];
 
 // Opens the game and waits for its board.
-export async function openGame(browser, url, { dpr = 1, width = 800, height = 600, inOrder = true, clear = true } = {}) {
+export async function openGame(browser, url,
+  { dpr = 1, width = 800, height = 600, touch = false, mobile = false, inOrder = true, clear = true } = {}) {
   const page = await browser.newPage();
   page.on('request', (request) => requested.push(request.url()));
   page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
-  await page.setViewport({ width, height, deviceScaleFactor: dpr });
+  await page.setViewport({ width, height, deviceScaleFactor: dpr, hasTouch: touch, isMobile: mobile });
   if (inOrder) await page.evaluateOnNewDocument(dealInCatalogueOrder);
   await page.goto(url);
   await page.waitForSelector('#Links.ready');

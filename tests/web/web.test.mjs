@@ -39,13 +39,19 @@ async function playByClicks(page, answer = (tile) => tile, pairs = 25) {
 }
 
 const dialogOpen = (page, id) => page.waitForSelector(`dialog#${id}[open]`);
+// Open, and past the time in which it takes no answer.
+async function dialogReady(page, id) {
+  await dialogOpen(page, id);
+  await page.waitForFunction((d) => d.open && performance.now() >= Number(d.dataset.shown) + 500, { polling: 50 },
+    await page.$(`dialog#${id}`));
+}
 async function answerPrompt(page, name) {
-  await dialogOpen(page, 'prompt');
+  await dialogReady(page, 'prompt');
   await page.keyboard.type(name);
   await page.keyboard.press('Enter');
 }
 async function closeMessage(page) {
-  await dialogOpen(page, 'message');
+  await dialogReady(page, 'message');
   const text = await page.$eval('#messageText', (e) => e.textContent);
   await page.keyboard.press('Enter');
   // Closed, or open again with the next message.
@@ -285,6 +291,96 @@ test('the clock shows the time since Start after a tab out of sight and a frozen
   }
 });
 
+// Pairs every tile but `last` with its name and picks `last`, as fast as
+// the page takes it: the test then makes the last pairing as a player would.
+const toLastPairing = (page, last = 24) => page.evaluate((n) => {
+  for (let tile = 0; tile < 25; ++tile) {
+    if (tile === n) continue;
+    Module.Press('Shower', tile);
+    Module.Press('Etikett', tile);
+  }
+  Module.Press('Shower', n);
+}, last);
+
+// The name whose label lies under the prompt's OK or Avbryt, and the point
+// of it that does, found by opening the prompt, with its texts, once before
+// the game.
+const nameUnderPromptButton = (page) => page.evaluate(() => {
+  const prompt = document.getElementById('prompt');
+  document.getElementById('promptTitle').textContent = 'Bald One';
+  document.getElementById('promptText').textContent = 'Vad heter Du, bald one';
+  LandskapPage.open('prompt');
+  const buttons = Array.from(prompt.querySelectorAll('button'), (b) => b.getBoundingClientRect());
+  prompt.close();
+  for (let k = 0; k < 25; ++k) {
+    const name = document.getElementById(`Etikett(${k})`).getBoundingClientRect();
+    for (const b of buttons) {
+      const x = Math.max(b.left, name.left) + 2, y = Math.max(b.top, name.top) + 2;
+      if (x < Math.min(b.right, name.right) - 2 && y < Math.min(b.bottom, name.bottom) - 2) return { k, x, y };
+    }
+  }
+  return null;
+});
+
+// The last pairing is made by the input that, before, also answered the
+// prompt it opened: the prompt must stay, with the focus in its field, and
+// take the name typed afterwards.
+test('the prompt takes no answer begun before it showed, or within half a second, and has the focus', async () => {
+  const touchTap = async (page, at) => {
+    await page.touchscreen.touchStart(at.x, at.y);
+    await dialogOpen(page, 'prompt');
+    await page.touchscreen.touchEnd();
+  };
+  const doubleClick = async (page, at) => {
+    await page.mouse.click(at.x, at.y);
+    await dialogOpen(page, 'prompt');
+    await page.mouse.click(at.x, at.y, { clickCount: 2 });
+  };
+  // The keyboard's frame onto the last name: tiles, names at Blekinge, down
+  // to the foot of the first column, across to Östergötland.
+  const toLastName = async (page) => {
+    for (const key of ['Tab', 'Tab', ...Array(12).fill('ArrowDown'), 'ArrowRight']) await page.keyboard.press(key);
+  };
+  const doubleEnter = async (page) => {
+    await toLastName(page);
+    await page.keyboard.press('Enter');
+    await dialogOpen(page, 'prompt');
+    await page.keyboard.press('Enter');
+  };
+  const heldEnter = async (page) => {
+    await toLastName(page);
+    await page.keyboard.down('Enter');
+    await dialogOpen(page, 'prompt');
+    for (let i = 0; i < 10; ++i) {  // the key repeating for a second
+      await new Promise((done) => setTimeout(done, 100));
+      await page.keyboard.down('Enter');
+    }
+    await page.keyboard.up('Enter');
+  };
+  const cases = [
+    { how: 'a tap at 640 × 360', screen: { width: 640, height: 360, touch: true, mobile: true }, input: touchTap },
+    { how: 'a tap at 768 × 1024', screen: { width: 768, height: 1024, touch: true, mobile: true }, input: touchTap },
+    { how: 'a tap on a 1280 × 800 touch screen', screen: { width: 1280, height: 800, touch: true }, input: touchTap },
+    { how: 'a double click', screen: {}, input: doubleClick },
+    { how: 'a double Enter', screen: {}, input: doubleEnter, keys: true },
+    { how: 'a held Enter', screen: {}, input: heldEnter, keys: true },
+  ];
+  for (const { how, screen, input, keys } of cases) {
+    const page = await openGame(browser, url, screen);
+    const at = keys ? { k: 24 } : await nameUnderPromptButton(page);
+    assert.ok(at, `${how}: a name lies under OK or Avbryt`);
+    await click(page, 'Start');
+    await toLastPairing(page, at.k);
+    await input(page, at);
+    await new Promise((done) => setTimeout(done, 100));
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('prompt').open, document.activeElement.id]),
+      [true, 'promptName'], how);
+    await answerPrompt(page, 'Vaken');
+    assert.match((await closeMessage(page)).split('\n')[0], line(25, 'Vaken'), how);
+    await page.close();
+  }
+});
+
 test('two pages that end a game at once both land in the table', async () => {
   const pages = [await openGame(browser, url), await openGame(browser, url)];
   await pages[0].evaluate(() => localStorage.removeItem('Landskap/Record.dat'));
@@ -294,9 +390,7 @@ test('two pages that end a game at once both land in the table', async () => {
     await click(page, 'Shower(24)');
   }
   await Promise.all(pages.map((page) => click(page, 'Etikett(24)')));
-  await Promise.all(pages.map((page) => dialogOpen(page, 'prompt')));
-  await Promise.all(pages.map((page, i) => page.$eval('#promptName', (e, name) => { e.value = name; }, `Flik ${i + 1}`)));
-  await Promise.all(pages.map((page) => page.$eval('#prompt', (d) => d.querySelector('button[value=ok]').click())));
+  await Promise.all(pages.map((page, i) => answerPrompt(page, `Flik ${i + 1}`)));
   await Promise.all(pages.map(closeMessage));
   const table = lines(await storedTable(pages[0]));
   assert.deepEqual(table.slice(0, 2).map((l) => l.slice(20)).sort(), ['Flik 1', 'Flik 2']);
