@@ -37,9 +37,11 @@ void Study(int label, double x, double y) { Answer([&] { board->Study(label, x, 
 void EndStudy() { Answer([] { board->EndStudy(); }); }
 void RunDeferred() { Answer([] { host->RunDeferred(); }); }
 void LockAnswered(const std::string& error) { Answer([&] { host->LockAnswered(error); }); }
+void Saved(const std::string& error) { Answer([&] { host->Saved(error); }); }
 void DialogClosed(const std::string& id, const std::string& value) { Answer([&] { host->DialogClosed(id, value); }); }
-val TableFile() { return host ? host->TableFile() : val::null(); }
-void LoadTable(const std::string& bytes) { Answer([&] { host->LoadTable(bytes); }); }
+val TableFile(val stored) { return host ? host->TableFile(stored) : val::null(); }
+void LoadTable(const std::string& bytes, const std::string& error) { Answer([&] { host->LoadTable(bytes, error); }); }
+void Replaced(const std::string& error) { Answer([&] { host->Replaced(error); }); }
 
 }  // namespace
 
@@ -51,9 +53,12 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::function("EndStudy", &EndStudy);
     emscripten::function("RunDeferred", &RunDeferred);
     emscripten::function("LockAnswered", &LockAnswered);
+    emscripten::function("Saved", &Saved);
     emscripten::function("DialogClosed", &DialogClosed);
     emscripten::function("TableFile", &TableFile);
     emscripten::function("LoadTable", &LoadTable);
+    emscripten::function("Replaced", &Replaced);
+    emscripten::constant("ReadLimit", WebHost::ReadLimit);
 }
 
 int main() {

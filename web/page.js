@@ -10,9 +10,8 @@ var LandskapPage = (function () {
   const byId = (id) => document.getElementById(id);
   const HoverDelay = 700;      // as long as a desktop tooltip waits
   const LongPress = 500;
-  let clock = 0;
-  let release = null;          // ends the Web Lock that is held
   let studyTimer = 0;
+  let ended = false;           // Avsluta: nothing more happens on the page
 
   // "Shower(7)" -> ["Shower", 7]
   function control(target) {
@@ -64,16 +63,62 @@ var LandskapPage = (function () {
     board.focus({ preventScroll: true });
   }
 
+  // A dialog takes only the player's answer to it: no press, click or key
+  // that began before it showed or within Guard after it (as long as
+  // browsers guard their own prompts), and no key held down, answers it.
+  // Otherwise the tap that made the last pairing lands on the prompt's OK
+  // where the name lay, and the second click of a double click, a double
+  // Enter or a held Enter answers a prompt nobody has seen.
+  const Guard = 500;
+  let pressed = -Infinity;     // when the last press or key began
+  const guarded = (at) => [...document.querySelectorAll('dialog[open]')].some((d) => at < Number(d.dataset.shown) + Guard);
+  // The keys that answer a dialog: Space only on a button, so a name may
+  // hold spaces.
+  const answers = (event) => event.key === 'Enter' || event.key === 'Escape' ||
+    (event.key === ' ' && event.target.tagName === 'BUTTON');
+  const focusFirst = (dialog) => dialog.querySelector('input, [autofocus]').focus();
+  function guardDialogs() {
+    const stop = (event) => {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    };
+    for (const type of ['pointerdown', 'mousedown', 'touchstart']) {
+      addEventListener(type, (event) => {
+        if (type === 'pointerdown') pressed = event.timeStamp;
+        if (guarded(event.timeStamp) && event.target.closest && event.target.closest('dialog')) stop(event);
+      }, { capture: true, passive: false });
+    }
+    // A click is judged by the press that began it.
+    addEventListener('click', (event) => {
+      if (guarded(pressed) && event.target.closest && event.target.closest('dialog')) stop(event);
+    }, true);
+    addEventListener('keydown', (event) => {
+      if (!event.repeat) pressed = event.timeStamp;
+      if (answers(event) && document.querySelector('dialog[open]') && (event.repeat || guarded(event.timeStamp))) stop(event);
+    }, true);
+  }
+
   // Answered as the player answers: a button or Enter submits, Escape
   // cancels. (The dialog's own close event waits for a frame, and a tab out
   // of sight paints none.)
   // The dialog is closed first: the answer may open the next one at once.
   function wireDialogs() {
+    guardDialogs();
     for (const dialog of document.querySelectorAll('dialog')) {
       const answer = (event, value) => {
         event.preventDefault();
+        if (guarded(pressed)) return;
         dialog.close(value);
         Module.DialogClosed(dialog.id, value);
+        // A dialog the closed one lay over (the prompt under a message
+        // about a chosen file) takes the typing again. Chromium gives the
+        // focus back to its field but no typing reaches it until the field
+        // is focused anew.
+        const under = document.querySelector('dialog[open]');
+        if (under) {
+          document.activeElement.blur();
+          focusFirst(under);
+        }
       };
       dialog.addEventListener('submit', (event) => answer(event, event.submitter ? event.submitter.value : 'ok'));
       dialog.addEventListener('cancel', (event) => answer(event, 'cancel'));
@@ -81,9 +126,11 @@ var LandskapPage = (function () {
   }
 
   function wireLinks() {
-    byId('Download').addEventListener('click', (event) => {
+    byId('Download').addEventListener('click', async (event) => {
       event.preventDefault();
-      const url = URL.createObjectURL(new Blob([Module.TableFile()], { type: 'application/octet-stream' }));
+      const table = Module.TableFile(await load(RecordKey));
+      if (!table) return;  // the player has been told why
+      const url = URL.createObjectURL(new Blob([table], { type: 'application/octet-stream' }));
       const link = document.createElement('a');
       link.href = url;
       link.download = 'Record.dat';
@@ -95,10 +142,17 @@ var LandskapPage = (function () {
       event.preventDefault();
       file.click();
     });
+    // Only as much as the desktop reads of any file: a film chosen by
+    // mistake would otherwise hold up the page, or end the WebAssembly.
     file.addEventListener('change', async () => {
       const chosen = file.files[0];
       file.value = '';
-      if (chosen) Module.LoadTable(new Uint8Array(await chosen.arrayBuffer()));
+      if (!chosen) return;
+      try {
+        Module.LoadTable(new Uint8Array(await chosen.slice(0, Module.ReadLimit).arrayBuffer()), '');
+      } catch (e) {
+        Module.LoadTable(new Uint8Array(), errorName(e));
+      }
     });
     byId('Links').classList.add('ready');
   }
@@ -184,6 +238,139 @@ var LandskapPage = (function () {
     performance.mark('landskap-arms');
   }
 
+  // The clock gives one tick for each whole second since it was started, by
+  // the monotonic clock, not one for each time its timer fires: a tab out
+  // of sight gets its timers late (after a few minutes, once a minute) and
+  // a frozen page none, and the ticks they missed come as soon as the page
+  // runs again. So the time shown is the time played, wherever the player
+  // looked meanwhile.
+  const clock = { on: false, start: 0, ticks: 0, timer: 0 };
+  function catchUp() {
+    if (!clock.on) return;
+    const due = Math.floor((performance.now() - clock.start) / 1000);
+    while (clock.on && clock.ticks < due) {
+      ++clock.ticks;
+      Module.Tick();
+    }
+    clearTimeout(clock.timer);
+    if (clock.on) clock.timer = setTimeout(catchUp, clock.start + (clock.ticks + 1) * 1000 - performance.now());
+  }
+  for (const type of ['visibilitychange', 'resume']) document.addEventListener(type, catchUp);
+  addEventListener('pageshow', catchUp);
+
+  // The record table lives in IndexedDB as the bytes of the desktop's
+  // Record.dat. The browser runs the readwrite transactions on it one at a
+  // time across all tabs, and each sees what the one before it wrote (a
+  // tab's localStorage is a copy that may not have seen another tab's
+  // write yet). A table an earlier page kept in localStorage, as text, is
+  // taken over by the first write.
+  const RecordKey = 'Landskap/Record.dat';
+  const Files = 'files';
+  const errorName = (e) => (e && e.name) || 'Error';
+  let opened = null;
+  let table = null;            // the game end's transaction, while it runs
+  function database() {
+    opened = opened || new Promise((done, fail) => {
+      const request = indexedDB.open('Landskap', 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(Files);
+      request.onsuccess = () => {
+        request.result.onclose = () => { opened = null; };
+        done(request.result);
+      };
+      request.onerror = () => fail(request.error);
+    });
+    opened.catch(() => { opened = null; });
+    return opened;
+  }
+  function earlierTable(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  }
+  function forgetEarlierTable(key) {
+    try {
+      localStorage.removeItem(key);
+    } catch {}
+  }
+  // The table as stored: bytes, or the text of an earlier page, or neither.
+  function stored(key, value) {
+    if (value === undefined) return { error: '', bytes: null, text: earlierTable(key) };
+    return { error: '', bytes: value, text: null };
+  }
+  // For the download.
+  async function load(key) {
+    try {
+      const files = (await database()).transaction(Files, 'readonly').objectStore(Files);
+      return await new Promise((done, fail) => {
+        const request = files.get(key);
+        request.onsuccess = () => done(stored(key, request.result));
+        request.onerror = () => fail(request.error);
+      });
+    } catch (e) {
+      return { error: errorName(e), bytes: null, text: null };
+    }
+  }
+  // Runs work(files) in a readwrite transaction, under the Web Lock where
+  // the browser has one: it bounds the wait for another tab, which the
+  // transaction alone would not. Answers with the error name, or '' once
+  // the transaction has committed.
+  function transact(key, patience, work, answered) {
+    const run = () => new Promise((done) => {
+      if (ended) return done();
+      database().then((db) => {
+        const transaction = db.transaction(Files, 'readwrite');
+        let refused = null;    // what the work threw: the transaction is given up
+        const finish = (error) => {
+          done();
+          if (!ended) answered(error);
+        };
+        transaction.oncomplete = () => finish('');
+        transaction.onabort = () => finish(refused || errorName(transaction.error || { name: 'AbortError' }));
+        try {
+          work(transaction.objectStore(Files), transaction);
+        } catch (e) {
+          refused = errorName(e);
+          transaction.abort();
+        }
+      }).catch((e) => {
+        done();
+        if (!ended) answered(errorName(e));
+      });
+    });
+    if (!navigator.locks) return run();
+    navigator.locks.request(key, { signal: AbortSignal.timeout(patience) }, run)
+      .catch((e) => ended || answered(e && e.name === 'TimeoutError' ? 'LockTimeout' : errorName(e)));
+  }
+  // The game reads, ranks and writes inside the callback of the read, while
+  // the transaction is active, so no other tab's write can come between.
+  function endGame(key, patience) {
+    let answeredLock = false;
+    transact(key, patience, (files, transaction) => {
+      const request = files.get(key);
+      request.onsuccess = () => {
+        if (ended) return transaction.abort();
+        table = Object.assign({ key, files, wrote: false }, stored(key, request.result));
+        const taken = table;
+        answeredLock = true;
+        try {
+          Module.LockAnswered('');
+        } finally {
+          table = null;
+        }
+        // The earlier page's table is in the one written now.
+        if (taken.wrote && taken.text !== null) transaction.addEventListener('complete', () => forgetEarlierTable(key));
+      };
+    }, (error) => (answeredLock ? Module.Saved(error) : Module.LockAnswered(error)));
+  }
+  function replaceTable(key, bytes, patience) {
+    transact(key, patience, (files) => files.put(bytes, key), (error) => {
+      if (!error) forgetEarlierTable(key);
+      Module.Replaced(error);
+    });
+  }
+
   return {
     ready() {
       wireBoard();
@@ -200,43 +387,35 @@ var LandskapPage = (function () {
         drawArms();
       }, 0));
     },
+    // Inside the game end's transaction: the table it read, and its writes.
     read(key) {
-      try {
-        return { error: '', text: localStorage.getItem(key) };
-      } catch (e) {
-        return { error: e.name || 'Error', text: null };
-      }
+      if (!table || table.key !== key) return { error: 'InvalidStateError', bytes: null, text: null };
+      return { error: '', bytes: table.bytes, text: table.text };
     },
-    write(key, text) {
+    write(key, bytes) {
+      if (!table || table.key !== key) return 'InvalidStateError';
       try {
-        localStorage.setItem(key, text);
+        table.files.put(bytes, key);
+        table.wrote = true;
         return '';
       } catch (e) {
-        return e.name || 'Error';
+        return errorName(e);
       }
     },
-    // Two tabs that end a game at once take turns: read, rank and write
-    // happen while the lock is held.
-    lock(name, patience) {
-      if (!navigator.locks) {
-        Module.LockAnswered('');
-        return;
-      }
-      navigator.locks.request(name, { signal: AbortSignal.timeout(patience) },
-        () => new Promise((done) => {
-          release = done;
-          Module.LockAnswered('');
-        }))
-        .catch((e) => Module.LockAnswered(e && e.name === 'TimeoutError' ? 'LockTimeout' : String(e && e.name)));
+    lock(key, patience) {
+      endGame(key, patience);
     },
-    unlock() {
-      if (release) release();
-      release = null;
+    replace(key, bytes, patience) {
+      replaceTable(key, bytes, patience);
     },
+    // The dialog's first field, or its OK, has the focus from the start,
+    // wherever the pointer is.
     open(id) {
       const dialog = byId(id);
       dialog.returnValue = '';
+      dialog.dataset.shown = performance.now();
       dialog.showModal();
+      focusFirst(dialog);
     },
     // After the next frame, so the event that asked for it is on screen
     // first. A tab out of sight paints no frames: there a moment will do.
@@ -250,16 +429,21 @@ var LandskapPage = (function () {
       setTimeout(run, 100);
     },
     clock(on) {
-      if (on && !clock) clock = setInterval(() => Module.Tick(), 1000);
-      if (!on && clock) {
-        clearInterval(clock);
-        clock = 0;
+      if (on && !clock.on) {
+        Object.assign(clock, { on: true, start: performance.now(), ticks: 0 });
+        catchUp();
+      }
+      if (!on && clock.on) {
+        clock.on = false;
+        clearTimeout(clock.timer);
       }
     },
     // A page cannot always close its own tab: what stays shows that the
     // game has ended.
     end() {
+      ended = true;
       this.clock(false);
+      for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
       window.close();
       const note = document.createElement('p');
       note.textContent = 'Landskap är avslutat. Ladda om sidan för att spela igen.';

@@ -4,6 +4,7 @@
 #include "web/web_host.h"
 
 #include "records/record_file.h"
+#include "records/record_form.h"
 #include "records/windows1252.h"
 
 #include <cmath>
@@ -34,12 +35,37 @@ std::string Lines(const std::string& text) {
     return shown;
 }
 
+// The table as page.js found it: the stored bytes, or the text an earlier
+// page kept in localStorage, which becomes the bytes the desktop's file
+// would hold (each character Windows-1252 has as its byte, any other as "?").
+FileContents StoredTable(const val& stored, std::size_t limit) {
+    FileContents result;
+    const std::string error = stored["error"].as<std::string>();
+    if (!error.empty()) {
+        result.status = FileResult::Status::Failed;
+        result.reason = StorageReason(error);
+    } else if (!stored["bytes"].isNull()) {
+        result.bytes = stored["bytes"].as<std::string>();
+    } else if (!stored["text"].isNull()) {
+        result.bytes = EncodeWindows1252(stored["text"].as<std::string>());
+    } else {
+        result.status = FileResult::Status::Missing;
+    }
+    if (result.bytes.size() > limit) result.bytes.resize(limit);
+    return result;
+}
+
+val ByteArray(const std::string& bytes) {
+    return val::global("Uint8Array").new_(val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+}
+
 }  // namespace
 
 std::string StorageReason(const std::string& error) {
     if (error == "QuotaExceededError") return "webbläsarens lagring är full";
     if (error == "LockTimeout") return "ett annat spel sparar sin topplista just nu";
-    return "webbläsaren tillåter inte sidan att spara (" + error + ")";
+    if (error == "SecurityError") return "webbläsaren låter inte sidan använda sin lagring";
+    return "webbläsarens lagring svarade med ett fel (" + error + ")";
 }
 
 WebHost::WebHost() : page(val::global("LandskapPage")), random(val::global("Math")["random"]) {}
@@ -72,42 +98,56 @@ Date WebHost::Today() {
     return {now.call<int>("getFullYear"), now.call<int>("getMonth") + 1, now.call<int>("getDate")};
 }
 
-// The stored text becomes the bytes the desktop's file would hold: each
-// character Windows-1252 has as its byte, any other as "?".
+// Only inside the game end's transaction, between LockRecords and
+// UnlockRecords.
 FileContents WebHost::ReadFile(const std::string& path, std::size_t limit) {
-    const val stored = page.call<val>("read", path);
-    FileContents result;
-    const std::string error = stored["error"].as<std::string>();
-    if (!error.empty()) {
-        result.status = FileResult::Status::Failed;
-        result.reason = StorageReason(error);
-    } else if (stored["text"].isNull()) {
-        result.status = FileResult::Status::Missing;
-    } else {
-        result.bytes = EncodeWindows1252(stored["text"].as<std::string>());
-        if (result.bytes.size() > limit) result.bytes.resize(limit);
+    if (!lockReason.empty()) {
+        FileContents none;
+        none.status = FileResult::Status::Failed;
+        none.reason = lockReason;
+        return none;
     }
-    return result;
+    return StoredTable(page.call<val>("read", path), limit);
 }
 
+// The write is put into the transaction; whether it holds is known when the
+// transaction commits, and until then the game's next message waits.
 FileResult WebHost::WriteFile(const std::string& path, const std::string& bytes) {
-    const std::string error = page.call<std::string>("write", path, DecodeWindows1252(bytes));
-    if (error.empty()) return {};
-    return {FileResult::Status::Failed, StorageReason(error)};
+    const std::string error = page.call<std::string>("write", path, ByteArray(bytes));
+    if (!error.empty()) return {FileResult::Status::Failed, StorageReason(error)};
+    saving = true;
+    return {};
 }
 
 void WebHost::LockRecords(const std::string& path, std::function<void(FileResult)> then) {
     locked = std::move(then);
+    lockReason.clear();
     page.call<void>("lock", path, LockPatienceMs);
 }
 
 void WebHost::LockAnswered(const std::string& error) {
     FileResult result;
     if (!error.empty()) result = {FileResult::Status::Failed, StorageReason(error)};
+    lockReason = result.reason;
     if (locked) std::exchange(locked, {})(result);
 }
 
-void WebHost::UnlockRecords() { page.call<void>("unlock"); }
+// The transaction commits, and the lock ends, once the game has returned.
+void WebHost::UnlockRecords() {}
+
+void WebHost::Saved(const std::string& error) {
+    if (!std::exchange(saving, false)) return;
+    auto report = std::exchange(held, {});
+    if (error.empty()) {
+        if (report) report();
+        return;
+    }
+    Warning("Topplistan kunde inte sparas i filen\n" + std::string(RecordKey) + "\n(" + StorageReason(error) +
+                ").\n\nDen sparade topplistan är orörd, och ditt resultat är inte sparat.",
+            [report] {
+                if (report) report();
+            });
+}
 
 void WebHost::InputBox(const std::string& prompt, const std::string& title,
                        std::function<void(std::string)> then) {
@@ -127,6 +167,10 @@ void WebHost::Warning(const std::string& text, std::function<void()> then) {
 }
 
 void WebHost::Tell(const std::string& heading, const std::string& text, bool fixedWidth, std::function<void()> then) {
+    if (saving) {
+        held = [this, heading, text, fixedWidth, then] { Tell(heading, text, fixedWidth, then); };
+        return;
+    }
     closed = std::move(then);
     Element("messageTitle").set("textContent", heading);
     val body = Element("messageText");
@@ -141,6 +185,8 @@ void WebHost::DialogClosed(const std::string& id, const std::string& value) {
         std::exchange(answered, {})(typed);
     } else if (id == "message" && closed) {
         std::exchange(closed, {})();
+    } else if (id == "notice" && value == "ok" && accepted) {
+        std::exchange(accepted, {})();
     }
 }
 
@@ -160,24 +206,58 @@ void WebHost::RunDeferred() {
 // does.
 void WebHost::EnableTimer(bool on) { page.call<void>("clock", on); }
 
-void WebHost::End() { page.call<void>("end"); }
-
-val WebHost::TableFile() {
-    const FileContents stored = ReadFile(RecordKey, std::size_t(4) << 20);
-    std::string bytes = FormatRecordFile(ParseRecordFile(stored.bytes));
-    return val::global("Uint8Array").new_(val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+// Nothing that was waiting goes on: a lock or a commit that comes later
+// saves nothing more and opens no dialog on the ended page.
+void WebHost::End() {
+    ended = true;
+    locked = {};
+    answered = {};
+    closed = {};
+    accepted = {};
+    deferred.clear();
+    held = {};
+    page.call<void>("end");
 }
 
-void WebHost::LoadTable(const std::string& bytes) {
-    if (locked || answered || closed) return;  // a game end is under way
-    const RecordLines lines = ParseRecordFile(bytes);
-    LockRecords(RecordKey, [this, lines](const FileResult& lock) {
-        FileResult saved = lock;
-        if (lock.ok()) {
-            saved = WriteFile(RecordKey, FormatRecordFile(lines));
-            UnlockRecords();
-        }
-        if (saved.ok()) MsgBox(ReportText(lines), [] {});
-        else Warning("Topplistan kunde inte läsas in (" + saved.reason + ").", [] {});
-    });
+bool WebHost::GameEnding() const { return !deferred.empty() || answered || locked || saving || held || closed; }
+
+void WebHost::Notice(const std::string& text, const std::string& question, std::function<void()> then) {
+    if (ended) return;
+    accepted = std::move(then);
+    Element("noticeText").set("textContent", text);
+    Element("noticeText").set("className", std::string(question.empty() ? "warning" : "report"));
+    Element("noticeQuestion").set("textContent", question);
+    Element("noticeQuestion").set("hidden", question.empty());
+    Element("noticeCancel").set("hidden", question.empty());
+    page.call<void>("open", std::string("notice"));
+}
+
+val WebHost::TableFile(val stored) {
+    const FileContents table = StoredTable(stored, ReadLimit);
+    if (!table.ok() && table.status != FileResult::Status::Missing) {
+        Notice("Topplistan kunde inte laddas ner: den kunde inte läsas (" + table.reason + ").");
+        return val::null();
+    }
+    return ByteArray(FormatRecordFile(ParseRecordFile(table.bytes)));
+}
+
+void WebHost::LoadTable(const std::string& bytes, const std::string& error) {
+    if (!error.empty()) {
+        Notice("Filen kunde inte läsas (" + error + ").\n\nDin topplista är orörd.");
+    } else if (GameEnding()) {
+        Notice("Ett spel avslutas just nu, så topplistan läses inte in.\n\n"
+               "Välj filen igen när topplistan har visats.");
+    } else if (const RecordLines lines = ParseRecordFile(bytes); !LooksLikeRecordTable(lines)) {
+        Notice("Filen ser inte ut som en topplista: ingen rad har formen\n"
+               "25 04:17 2003-01-15 Namn\n\nDin topplista är orörd.");
+    } else {
+        Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?", [this, lines] {
+            page.call<void>("replace", std::string(RecordKey), ByteArray(FormatRecordFile(lines)), LockPatienceMs);
+        });
+    }
+}
+
+void WebHost::Replaced(const std::string& error) {
+    if (!error.empty())
+        Notice("Topplistan kunde inte läsas in (" + StorageReason(error) + ").\n\nDin topplista är orörd.");
 }

@@ -5,17 +5,20 @@
 
 #include "game/host_services.h"
 
+#include <cstddef>
 #include <emscripten/val.h>
 #include <functional>
 #include <string>
 #include <vector>
 
 // The platform as a web page gives it. The record table lives in the
-// browser's localStorage under the record path ("Landskap/Record.dat"), as
-// the ten lines of text the desktop writes; the lock is a Web Lock of that
-// name; the dialogs are the page's own <dialog> elements. Whatever needs a
-// promise or an event of the browser goes through the page script (page.js),
-// which answers through the functions main.cpp exports.
+// browser's IndexedDB under the record path ("Landskap/Record.dat"), as the
+// bytes of the desktop's Record.dat; the game end reads, ranks and writes it
+// in one readwrite transaction, which the page script opens as the record
+// lock and commits after the write. The dialogs are the page's own <dialog>
+// elements. Whatever needs a promise or an event of the browser goes through
+// the page script (page.js), which answers through the functions main.cpp
+// exports.
 class WebHost : public HostServices {
 public:
     WebHost();
@@ -40,28 +43,49 @@ public:
 
     // The answers of the page script.
     void LockAnswered(const std::string& error);
+    // The game end's transaction has committed (""), or failed.
+    void Saved(const std::string& error);
     void DialogClosed(const std::string& id, const std::string& value);
     void RunDeferred();
 
-    // The table as the desktop's Record.dat: ten CR LF lines of
-    // Windows-1252, as a Uint8Array.
-    emscripten::val TableFile();
-    // Takes a Record.dat as the browser's table, under the lock, and shows it.
-    void LoadTable(const std::string& bytes);
+    // The stored table, as page.js read it, as the desktop's Record.dat: ten
+    // CR LF lines of Windows-1252, as a Uint8Array; null, with a message to
+    // the player, when the storage could not be read.
+    emscripten::val TableFile(emscripten::val stored);
+    // A file the player chose (its first ReadLimit bytes, or the name of the
+    // error that kept it from being read): shown, and taken as the table if
+    // the player says so.
+    void LoadTable(const std::string& bytes, const std::string& error);
+    void Replaced(const std::string& error);
 
     static constexpr const char* RecordKey = "Landskap/Record.dat";
     // How long a game end waits for another tab that is saving.
     static constexpr int LockPatienceMs = 3000;
+    // As much of a file as the desktop reads.
+    static constexpr std::size_t ReadLimit = std::size_t(4) << 20;
 
 private:
     void Tell(const std::string& heading, const std::string& text, bool fixedWidth, std::function<void()> closed);
+    // A message of the page's own, apart from the game's dialogs, so it may
+    // show over them; with a question it has OK and Avbryt, and OK calls
+    // `accepted`.
+    void Notice(const std::string& text, const std::string& question = {}, std::function<void()> accepted = {});
+    bool GameEnding() const;
 
     emscripten::val page;
     emscripten::val random;  // Math.random, looked up once: a deal draws about a hundred times
     std::function<void(FileResult)> locked;
     std::function<void(std::string)> answered;
     std::function<void()> closed;
+    std::function<void()> accepted;
     std::vector<std::function<void()>> deferred;
+    // Between the game end's write and its commit, the report waits: a
+    // write the browser refuses at the commit must be told first.
+    bool saving = false;
+    std::function<void()> held;
+    bool ended = false;
+    // Why the last game end got no transaction: its read has no table then.
+    std::string lockReason;
 };
 
 // Why the browser's storage refused, in the player's words, from the name of

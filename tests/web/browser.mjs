@@ -8,13 +8,20 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+// Puppeteer keeps the timers of a tab out of sight running at full speed;
+// a browser as players have it slows them down.
+const Unthrottled = ['--disable-background-timer-throttling', '--disable-backgrounding-occluded-windows',
+  '--disable-renderer-backgrounding'];
+
 // A browser of its own: a fresh profile, and nothing that reaches out to
-// other hosts by itself.
-export async function launch() {
+// other hosts by itself. `throttled` times a tab out of sight as chromium
+// does for players: after a minute out of sight, a timer a minute.
+export async function launch({ throttled = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'landskap-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    ignoreDefaultArgs: throttled ? Unthrottled : [],
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', `--user-data-dir=${profile}`],
   });
@@ -40,15 +47,18 @@ export function dealInCatalogueOrder() {
 export const requested = [];
 
 // Opens the game and waits for its board.
-export async function openGame(browser, url, { dpr = 1, width = 800, height = 600, inOrder = true, clear = true } = {}) {
+// `before` runs in the page before its own scripts.
+export async function openGame(browser, url,
+  { dpr = 1, width = 800, height = 600, touch = false, mobile = false, inOrder = true, clear = true, before = null } = {}) {
   const page = await browser.newPage();
   page.on('request', (request) => requested.push(request.url()));
   page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
-  await page.setViewport({ width, height, deviceScaleFactor: dpr });
+  await page.setViewport({ width, height, deviceScaleFactor: dpr, hasTouch: touch, isMobile: mobile });
   if (inOrder) await page.evaluateOnNewDocument(dealInCatalogueOrder);
+  if (before) await page.evaluateOnNewDocument(before);
   await page.goto(url);
   await page.waitForSelector('#Links.ready');
-  if (clear) await page.evaluate(() => localStorage.clear());
+  if (clear) await setStoredTable(page, null);
   return page;
 }
 
@@ -69,4 +79,57 @@ export function provinceOnTile(page, tile) {
   }, tile);
 }
 
-export const storedTable = (page) => page.evaluate(() => localStorage.getItem('Landskap/Record.dat'));
+// Opens the page's table in IndexedDB and runs work(files, done, fail) in a
+// readwrite transaction of its own.
+const withTable = (page, work, value) => page.evaluate((source, v) => new Promise((done, fail) => {
+  const open = indexedDB.open('Landskap', 1);
+  open.onupgradeneeded = () => open.result.createObjectStore('files');
+  open.onerror = () => fail(open.error);
+  open.onsuccess = () => {
+    const db = open.result;
+    const transaction = db.transaction('files', 'readwrite');
+    transaction.oncomplete = () => db.close();
+    new Function('files', 'done', 'fail', 'v', source)(transaction.objectStore('files'), done, fail, v);
+  };
+}), work, value);
+
+// The table the page keeps, the bytes of a Record.dat read as
+// Windows-1252; null when there is none.
+export const storedTable = (page) => withTable(page, `
+  const read = files.get('Landskap/Record.dat');
+  read.onsuccess = () => done(read.result === undefined ? null : new TextDecoder('windows-1252').decode(read.result));
+  read.onerror = () => fail(read.error);`);
+
+// Stores text as the table, each character as its byte (Latin-1), or
+// removes the table with null; and the table of earlier pages in
+// localStorage either way.
+export const setStoredTable = (page, text) => withTable(page, `
+  localStorage.clear();
+  const key = 'Landskap/Record.dat';
+  const request = v === null ? files.delete(key) : files.put(Uint8Array.from(v, (c) => c.charCodeAt(0)), key);
+  request.onsuccess = () => done();
+  request.onerror = () => fail(request.error);`, text);
+
+// What "Ladda ner topplistan" hands the browser to save, as bytes; null
+// when it saves nothing.
+export const download = (page) => page.evaluate(async () => {
+  const create = URL.createObjectURL;
+  const click = HTMLAnchorElement.prototype.click;
+  let file = null;
+  URL.createObjectURL = (blob) => {
+    if (blob.type === 'application/octet-stream') file = blob;
+    return create(blob);
+  };
+  HTMLAnchorElement.prototype.click = function () {
+    if (!this.download) click.call(this);
+  };
+  try {
+    document.getElementById('Download').click();
+    for (let i = 0; i < 100 && !file && !document.getElementById('notice').open; ++i)
+      await new Promise((done) => setTimeout(done, 20));
+  } finally {
+    URL.createObjectURL = create;
+    HTMLAnchorElement.prototype.click = click;
+  }
+  return file && Array.from(new Uint8Array(await file.arrayBuffer()));
+});

@@ -5,11 +5,13 @@
 // board's pixels against the desktop's probe table, the top-ten table in the
 // browser's storage.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../web/serve.mjs';
-import { click, launch, openGame, provinceOnTile, requested, storedTable } from './browser.mjs';
+import { click, download, launch, openGame, provinceOnTile, requested, setStoredTable, storedTable } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const site = process.env.SITE || fileURLToPath(new URL('../../build-web/site', import.meta.url));
@@ -25,9 +27,11 @@ after(async () => {
   server?.close();
 });
 
-const Today = new Date().toISOString().slice(0, 10);
+// Today when the line is checked, right after the game that wrote it: a
+// run may pass midnight.
+const today = () => new Date().toISOString().slice(0, 10);
 // The clock may tick while the test plays: any time will do.
-const line = (score, name) => new RegExp(`^${score} \\d\\d:\\d\\d ${Today} ${name}$`);
+const line = (score, name) => new RegExp(`^${score} \\d\\d:\\d\\d ${today()} ${name}$`);
 const lines = (text) => text.split('\r\n');
 
 // Pairs every tile with a name: answer(tile) is the label clicked.
@@ -39,13 +43,19 @@ async function playByClicks(page, answer = (tile) => tile, pairs = 25) {
 }
 
 const dialogOpen = (page, id) => page.waitForSelector(`dialog#${id}[open]`);
+// Open, and past the time in which it takes no answer.
+async function dialogReady(page, id) {
+  await dialogOpen(page, id);
+  await page.waitForFunction((d) => d.open && performance.now() >= Number(d.dataset.shown) + 500, { polling: 50 },
+    await page.$(`dialog#${id}`));
+}
 async function answerPrompt(page, name) {
-  await dialogOpen(page, 'prompt');
+  await dialogReady(page, 'prompt');
   await page.keyboard.type(name);
   await page.keyboard.press('Enter');
 }
 async function closeMessage(page) {
-  await dialogOpen(page, 'message');
+  await dialogReady(page, 'message');
   const text = await page.$eval('#messageText', (e) => e.textContent);
   await page.keyboard.press('Enter');
   // Closed, or open again with the next message.
@@ -58,8 +68,12 @@ test('a whole game by mouse clicks ends in the prompt and a ranked table that su
   const page = await openGame(browser, url);
   assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid');
   assert.equal(await page.$eval('html', (e) => e.lang), 'sv');
+  // A table an earlier page kept in localStorage is the player's table, and
+  // the first game end moves it over.
   await page.evaluate(() => localStorage.setItem('Landskap/Record.dat',
     '24 00:30 2001-01-01 Tidig\r\n03 09:00 2001-01-01 Sen\r\n'));
+  assert.equal(Buffer.from(await download(page)).toString('latin1'),
+    `24 00:30 2001-01-01 Tidig\r\n03 09:00 2001-01-01 Sen\r\n${'\r\n'.repeat(8)}`);
   await click(page, 'Start');
   // The deal is in catalogue order: the tiles show provinces 0 to 24.
   assert.deepEqual(await Promise.all([0, 12, 24].map((t) => provinceOnTile(page, t))), [0, 12, 24]);
@@ -81,9 +95,9 @@ test('a whole game by mouse clicks ends in the prompt and a ranked table that su
   const table = lines(await storedTable(page));
   assert.equal(table.length, 11);  // ten lines, each ending in CR LF
   assert.deepEqual(table.slice(0, 4), [mine, '24 00:30 2001-01-01 Tidig', '03 09:00 2001-01-01 Sen', '']);
+  assert.equal(await page.evaluate(() => localStorage.getItem('Landskap/Record.dat')), null);
   // The download is the desktop's Record.dat: Windows-1252, CR LF.
-  const file = await page.evaluate(() => Array.from(Module.TableFile()));
-  assert.equal(Buffer.from(file).toString('latin1'), table.join('\r\n'));
+  assert.equal(Buffer.from(await download(page)).toString('latin1'), table.join('\r\n'));
   await page.close();
 });
 
@@ -245,22 +259,172 @@ test('the first frame in the page is the board as it first shows, at device pixe
   }
 });
 
-test('two pages that end a game at once both land in the table', async () => {
-  const pages = [await openGame(browser, url), await openGame(browser, url)];
-  await pages[0].evaluate(() => localStorage.removeItem('Landskap/Record.dat'));
+// Chromium as players have it: a tab out of sight for more than a minute
+// gets a timer a minute, a frozen page none. The time shown once the page
+// runs again is the time since Start all the same (the page's own
+// one-second timer shows that the throttling took place).
+test('the clock shows the time since Start after a tab out of sight and a frozen page', async () => {
+  const throttled = await launch({ throttled: true });
+  try {
+    const page = await openGame(throttled, url);
+    const started = Date.now();
+    await click(page, 'Start');
+    await page.evaluate(() => {
+      window.fired = 0;
+      setInterval(() => ++window.fired, 1000);
+    });
+    const shown = async () => {
+      await new Promise((done) => setTimeout(done, 300));
+      const [time, fired] = await page.evaluate(() => [document.getElementById('TimeShow').textContent, window.fired]);
+      const [, minutes, seconds] = /(\d+):(\d\d)$/.exec(time);
+      return { late: (Date.now() - started) / 1000 - (60 * minutes + Number(seconds)), fired };
+    };
+    const other = await throttled.newPage();
+    await other.bringToFront();
+    assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    await new Promise((done) => setTimeout(done, 80000));
+    await page.bringToFront();
+    const hidden = await shown();
+    assert.ok(hidden.fired < 70, `${hidden.fired} timers in 80 seconds out of sight: no throttling`);
+    assert.ok(hidden.late >= 0 && hidden.late < 1.5, `the clock is ${hidden.late} s behind after a tab out of sight`);
+
+    const cdp = await page.createCDPSession();
+    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await new Promise((done) => setTimeout(done, 10000));
+    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    const frozen = await shown();
+    assert.ok(frozen.late >= 0 && frozen.late < 1.5, `the clock is ${frozen.late} s behind after a frozen page`);
+  } finally {
+    await throttled.close();
+  }
+});
+
+// Pairs every tile but `last` with its name and picks `last`, as fast as
+// the page takes it: the test then makes the last pairing as a player would.
+const toLastPairing = (page, last = 24) => page.evaluate((n) => {
+  for (let tile = 0; tile < 25; ++tile) {
+    if (tile === n) continue;
+    Module.Press('Shower', tile);
+    Module.Press('Etikett', tile);
+  }
+  Module.Press('Shower', n);
+}, last);
+
+// The name whose label lies under the prompt's OK or Avbryt, and the point
+// of it that does, found by opening the prompt, with its texts, once before
+// the game.
+const nameUnderPromptButton = (page) => page.evaluate(() => {
+  const prompt = document.getElementById('prompt');
+  document.getElementById('promptTitle').textContent = 'Bald One';
+  document.getElementById('promptText').textContent = 'Vad heter Du, bald one';
+  LandskapPage.open('prompt');
+  const buttons = Array.from(prompt.querySelectorAll('button'), (b) => b.getBoundingClientRect());
+  prompt.close();
+  for (let k = 0; k < 25; ++k) {
+    const name = document.getElementById(`Etikett(${k})`).getBoundingClientRect();
+    for (const b of buttons) {
+      const x = Math.max(b.left, name.left) + 2, y = Math.max(b.top, name.top) + 2;
+      if (x < Math.min(b.right, name.right) - 2 && y < Math.min(b.bottom, name.bottom) - 2) return { k, x, y };
+    }
+  }
+  return null;
+});
+
+// The last pairing is made by the input that, before, also answered the
+// prompt it opened: the prompt must stay, with the focus in its field, and
+// take the name typed afterwards.
+test('the prompt takes no answer begun before it showed, or within half a second, and has the focus', async () => {
+  const touchTap = async (page, at) => {
+    await page.touchscreen.touchStart(at.x, at.y);
+    await dialogOpen(page, 'prompt');
+    await page.touchscreen.touchEnd();
+  };
+  const doubleClick = async (page, at) => {
+    await page.mouse.click(at.x, at.y);
+    await dialogOpen(page, 'prompt');
+    await page.mouse.click(at.x, at.y, { clickCount: 2 });
+  };
+  // The keyboard's frame onto the last name: tiles, names at Blekinge, down
+  // to the foot of the first column, across to Östergötland.
+  const toLastName = async (page) => {
+    for (const key of ['Tab', 'Tab', ...Array(12).fill('ArrowDown'), 'ArrowRight']) await page.keyboard.press(key);
+  };
+  const doubleEnter = async (page) => {
+    await toLastName(page);
+    await page.keyboard.press('Enter');
+    await dialogOpen(page, 'prompt');
+    await page.keyboard.press('Enter');
+  };
+  const heldEnter = async (page) => {
+    await toLastName(page);
+    await page.keyboard.down('Enter');
+    await dialogOpen(page, 'prompt');
+    for (let i = 0; i < 10; ++i) {  // the key repeating for a second
+      await new Promise((done) => setTimeout(done, 100));
+      await page.keyboard.down('Enter');
+    }
+    await page.keyboard.up('Enter');
+  };
+  const cases = [
+    { how: 'a tap at 640 × 360', screen: { width: 640, height: 360, touch: true, mobile: true }, input: touchTap },
+    { how: 'a tap at 768 × 1024', screen: { width: 768, height: 1024, touch: true, mobile: true }, input: touchTap },
+    { how: 'a tap on a 1280 × 800 touch screen', screen: { width: 1280, height: 800, touch: true }, input: touchTap },
+    { how: 'a double click', screen: {}, input: doubleClick },
+    { how: 'a double Enter', screen: {}, input: doubleEnter, keys: true },
+    { how: 'a held Enter', screen: {}, input: heldEnter, keys: true },
+  ];
+  for (const { how, screen, input, keys } of cases) {
+    const page = await openGame(browser, url, screen);
+    const at = keys ? { k: 24 } : await nameUnderPromptButton(page);
+    assert.ok(at, `${how}: a name lies under OK or Avbryt`);
+    await click(page, 'Start');
+    await toLastPairing(page, at.k);
+    await input(page, at);
+    await new Promise((done) => setTimeout(done, 100));
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('prompt').open, document.activeElement.id]),
+      [true, 'promptName'], how);
+    await answerPrompt(page, 'Vaken');
+    assert.match((await closeMessage(page)).split('\n')[0], line(25, 'Vaken'), how);
+    await page.close();
+  }
+});
+
+// Both pages stand at their last pairing; their last clicks land together,
+// and their names are typed and sent together.
+async function endTogether(pages, names) {
   for (const page of pages) {
     await click(page, 'Start');
-    await playByClicks(page, (tile) => tile, 24);
-    await click(page, 'Shower(24)');
+    await page.evaluate(() => {
+      for (let tile = 0; tile < 24; ++tile) {
+        Module.Press('Shower', tile);
+        Module.Press('Etikett', tile);
+      }
+      Module.Press('Shower', 24);
+    });
   }
   await Promise.all(pages.map((page) => click(page, 'Etikett(24)')));
-  await Promise.all(pages.map((page) => dialogOpen(page, 'prompt')));
-  await Promise.all(pages.map((page, i) => page.$eval('#promptName', (e, name) => { e.value = name; }, `Flik ${i + 1}`)));
-  await Promise.all(pages.map((page) => page.$eval('#prompt', (d) => d.querySelector('button[value=ok]').click())));
+  await Promise.all(pages.map((page, i) => answerPrompt(page, names[i])));
   await Promise.all(pages.map(closeMessage));
-  const table = lines(await storedTable(pages[0]));
-  assert.deepEqual(table.slice(0, 2).map((l) => l.slice(20)).sort(), ['Flik 1', 'Flik 2']);
-  for (const page of pages) await page.close();
+}
+
+// Each round starts from an empty table, so both results of a round belong
+// in it; half the rounds in pages without Web Locks, as over plain http.
+test('two windows that end thirty games at once keep all sixty names', async () => {
+  const kept = [];
+  for (const locks of [true, false]) {
+    const before = locks ? null : () => { delete Navigator.prototype.locks; };
+    const pages = [await openGame(browser, url, { before }), await openGame(browser, url, { before })];
+    assert.equal(await pages[0].evaluate(() => 'locks' in navigator), locks);
+    for (let round = 0; round < 15; ++round) {
+      await setStoredTable(pages[0], null);
+      const names = pages.map((_, i) => `${locks ? 'Lås' : 'Utan'} ${round} ${i + 1}`);
+      await endTogether(pages, names);
+      const table = lines(await storedTable(pages[1]));
+      kept.push(...names.filter((name) => table.some((l) => line(25, name).test(l))));
+    }
+    for (const page of pages) await page.close();
+  }
+  assert.equal(kept.length, 60);
 });
 
 test('a damaged or foreign stored table is read as the desktop reads a damaged file, and ranked against', async () => {
@@ -284,25 +448,176 @@ test('a damaged or foreign stored table is read as the desktop reads a damaged f
   await page.close();
 });
 
-test('storage that refuses the table gives a Swedish message and still the report', async () => {
-  const page = await browser.newPage();
-  page.on('request', (request) => requested.push(request.url()));
-  await page.evaluateOnNewDocument(() => {
-    let k = 0;
-    Math.random = () => (k++ % 25) / 25;
-    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
-  });
-  await page.goto(url);
-  await page.waitForSelector('#Links.ready');
-  await page.evaluate(() => localStorage.clear());
+// The player ends the game while another tab holds the lock: when it comes
+// free, the ended page saves nothing and shows nothing, as the desktop does.
+test('Avsluta during a game end saves nothing afterwards and opens no dialog', async () => {
+  const page = await openGame(browser, url);
+  const other = await openGame(browser, url, { clear: false });
+  await other.evaluate(() => new Promise((held) => {
+    navigator.locks.request('Landskap/Record.dat', () => new Promise((done) => {
+      window.unlock = done;
+      held();
+    }));
+  }));
+  await page.bringToFront();
   await click(page, 'Start');
-  await playByClicks(page);
-  await answerPrompt(page, 'Full');
-  const warning = await closeMessage(page);
-  assert.match(warning, /^Topplistan kunde inte sparas i filen\nLandskap\/Record\.dat\n\(webbläsarens lagring är full\)/);
-  const report = await closeMessage(page);
-  assert.match(report.split('\n')[0], line(25, 'Full'));
+  await toLastPairing(page);
+  await click(page, 'Etikett(24)');
+  await answerPrompt(page, 'Avslutad');
+  await click(page, 'ExitMe');
+  await other.evaluate(() => window.unlock());
+  await new Promise((done) => setTimeout(done, 1000));
+  assert.deepEqual(await page.$$eval('dialog[open]', (open) => open.map((d) => d.id)), []);
+  assert.equal(await page.$eval('main', (e) => e.textContent), 'Landskap är avslutat. Ladda om sidan för att spela igen.');
+  assert.equal(await storedTable(other), null);
   await page.close();
+  await other.close();
+});
+
+// A file the player chooses is read as far as the desktop reads any file,
+// shown, and taken only when the player says so; a file that is no table,
+// or one chosen while a game ends, replaces nothing.
+test('a chosen table replaces the stored one only when it is one and the player says so', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'landskap-upload-'));
+  const page = await openGame(browser, url);
+  const stored = '25 00:40 2020-02-02 Min\r\n';
+  await setStoredTable(page, stored);
+  const choose = async (bytes) => {
+    const file = join(folder, `Record-${Math.random()}.dat`);
+    writeFileSync(file, typeof bytes === 'string' ? Buffer.from(bytes, 'latin1') : bytes);
+    await (await page.$('#UploadFile')).uploadFile(file);
+    await dialogReady(page, 'notice');
+    return page.$eval('#notice', (d) => [d.querySelector('pre').textContent, d.querySelector('#noticeQuestion').hidden ? null
+      : d.querySelector('#noticeQuestion').textContent]);
+  };
+  // Closed, or open again with the next message.
+  const answer = async (button) => {
+    const shown = await page.$eval('#notice', (d) => d.dataset.shown);
+    await page.click(`#notice button[value=${button}]`);
+    await page.waitForFunction((s) => !document.getElementById('notice').open ||
+      document.getElementById('notice').dataset.shown !== s, { polling: 50 }, shown);
+  };
+  // The page writes once the player has answered: the table read until it
+  // has changed, for a while.
+  const storedBecomes = async (p, changed) => {
+    for (let i = 0; i < 40; ++i) {
+      const table = await storedTable(p);
+      if (changed(table)) return table;
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    return storedTable(p);
+  };
+  const theirs = '24 01:00 2021-03-03 Deras\r\nrad två\r\n';
+  try {
+    const [shown, question] = await choose(theirs);
+    assert.deepEqual([shown.split('\n').slice(0, 3), question],
+      [['24 01:00 2021-03-03 Deras', 'rad två', ''], 'Ersätt din topplista med den här?']);
+    await answer('cancel');
+    assert.equal(await storedTable(page), stored);
+    await choose(theirs);
+    await answer('ok');
+    assert.equal(await storedBecomes(page, (t) => t !== stored), `${theirs}${'\r\n'.repeat(8)}`);
+
+    // Five megabytes: a record line, then one long line that is cut at 4 MiB.
+    const big = Buffer.concat([Buffer.from('23 02:00 2022-04-04 Stor\r\n'), Buffer.alloc(5 << 20, 'x')]);
+    const [bigShown] = await choose(big);
+    assert.deepEqual(bigShown.split('\n').slice(0, 2), ['23 02:00 2022-04-04 Stor', `${'x'.repeat(200)}\u2026`]);
+    await answer('ok');
+    const kept = await storedBecomes(page, (t) => t.startsWith('23'));
+    assert.equal(kept.length, (4 << 20) + 18);  // the first 4 MiB, its last line's end and eight empty lines
+    assert.ok(kept.startsWith('23 02:00 2022-04-04 Stor\r\nxxx'));
+
+    for (const foreign of ['Hej!\r\nDet här är ett brev.\r\n', Buffer.from([0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10, 0, 0])]) {
+      await setStoredTable(page, stored);
+      const [refused, none] = await choose(foreign);
+      assert.equal(none, null);
+      assert.match(refused, /^Filen ser inte ut som en topplista/);
+      await answer('ok');
+      assert.equal(await storedTable(page), stored);
+    }
+
+    // The browser refuses the write: a message that says why, and nothing
+    // lost, the table an earlier page kept in localStorage neither.
+    await setStoredTable(page, null);
+    await page.evaluate((table) => {
+      localStorage.setItem('Landskap/Record.dat', table);
+      window.put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    }, stored);
+    await choose(theirs);
+    await answer('ok');
+    await dialogReady(page, 'notice');
+    assert.match(await page.$eval('#noticeText', (e) => e.textContent),
+      /^Topplistan kunde inte läsas in \(webbläsarens lagring är full\)/);
+    await answer('ok');
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.put; });
+    assert.deepEqual([await storedTable(page), await page.evaluate(() => localStorage.getItem('Landskap/Record.dat'))],
+      [null, stored]);
+
+    // While a game ends: over the prompt, a message; then the game goes on.
+    await click(page, 'Start');
+    await toLastPairing(page);
+    await click(page, 'Etikett(24)');
+    await dialogOpen(page, 'prompt');
+    const [during] = await choose(theirs);
+    assert.match(during, /^Ett spel avslutas just nu, så topplistan läses inte in/);
+    await answer('ok');
+    await answerPrompt(page, 'Slut');
+    await closeMessage(page);
+    assert.deepEqual(lines(await storedTable(page)).slice(0, 2).map((l) => l.slice(20)), ['Slut', 'Min']);
+  } finally {
+    await page.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// Refused when the game writes, when the browser commits, or the storage
+// not open to the page at all: the player is told why, sees the report, and
+// the stored table stays as it was.
+test('storage that refuses the table gives a Swedish message naming why, and still the report', async () => {
+  const cases = [
+    { refuse: () => { IDBObjectStore.prototype.put = () => { throw new DOMException('full', 'QuotaExceededError'); }; },
+      warning: /^Topplistan kunde inte sparas i filen\nLandskap\/Record\.dat\n\(webbläsarens lagring är full\)/ },
+    { refuse: () => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        const request = put.apply(this, args);
+        if (this.name === 'files' && args[1] === 'Landskap/Record.dat' && !window.refusedOnce) {
+          window.refusedOnce = true;
+          this.transaction.abort();
+        }
+        return request;
+      };
+    }, warning: /^Topplistan kunde inte sparas i filen\nLandskap\/Record\.dat\n\(webbläsarens lagring svarade med ett fel \(AbortError\)\)/ },
+    { refuse: () => { indexedDB.open = () => { throw new DOMException('blocked', 'SecurityError'); }; },
+      warning: /^Topplistan i filen\nLandskap\/Record\.dat\nkunde inte läsas \(webbläsaren låter inte sidan använda sin lagring\)/,
+      blocked: true },
+  ];
+  for (const { refuse, warning, blocked } of cases) {
+    const page = await openGame(browser, url, { clear: false });
+    await setStoredTable(page, '24 00:30 2001-01-01 Tidig\r\n');
+    await page.evaluate(() => { window.put = IDBObjectStore.prototype.put; });
+    await page.evaluate(refuse);
+    await click(page, 'Start');
+    await playByClicks(page);
+    await answerPrompt(page, 'Full');
+    assert.match(await closeMessage(page), warning);
+    const report = await closeMessage(page);
+    assert.match(report.split('\n')[0], line(25, 'Full'));
+    if (blocked) {
+      // Nor can the table be downloaded: a message, not a file of ten empty lines.
+      assert.equal(await download(page), null);
+      await dialogReady(page, 'notice');
+      assert.match(await page.$eval('#noticeText', (e) => e.textContent),
+        /^Topplistan kunde inte laddas ner: den kunde inte läsas \(webbläsaren låter inte sidan använda sin lagring\)/);
+    }
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = window.put;
+      delete indexedDB.open;
+    });
+    assert.equal(await storedTable(page), '24 00:30 2001-01-01 Tidig\r\n');
+    await page.close();
+  }
 });
 
 // The pointer comes to rest on name k, long enough for its tooltip.

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "records/record_file.h"
+
+#include <string_view>
+
+// Whether a line has the form the game writes: score, time, date and a name,
+// "23 04:17 2003-01-15 Spelaren" (the name may be empty, the time may have
+// three digits of minutes).
+bool IsRecordLine(std::string_view line);
+
+// Whether a table read from a file the player chose may be a record table:
+// it is empty, or at least one of its lines is a record line. A picture or a
+// letter has none, and taking it in would push the player's results out.
+bool LooksLikeRecordTable(const RecordLines& lines);
