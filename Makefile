@@ -15,9 +15,10 @@ PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-private
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
 
-# The web host: Debian's emscripten (its minifier needs node-acorn), and
-# chromium for its tests; npm and node only where the machine has none.
-WEB_PACKAGES = emscripten node-acorn chromium $(if $(shell command -v node),,nodejs) \
+# The web host: Debian's emscripten (its minifier needs node-acorn), the
+# icons drawn by rsvg-convert, and chromium for its tests; npm and node only
+# where the machine has none.
+WEB_PACKAGES = emscripten node-acorn librsvg2-bin chromium $(if $(shell command -v node),,nodejs) \
                $(if $(shell command -v npm),,npm)
 WEB_BUILD = $(BUILD)-web
 WEB_PORT ?= 8000
@@ -90,12 +91,14 @@ web-run: web
 node_modules/.package-lock.json: package-lock.json | deps
 	npm ci --no-audit --no-fund
 
-# The browser tests, in headless chromium; their whole log is $(WEB_BUILD)/web-test.log,
-# printed when one fails.
+# The browser tests, every tests/web/*.test.mjs, in headless chromium, one
+# file at a time (two chromiums at once crowd a small machine); their whole
+# log is $(WEB_BUILD)/web-test.log, printed when one fails.
 web-test: web node_modules/.package-lock.json
 	@if SITE=$(CURDIR)/$(WEB_BUILD)/site WEB_TEST_PORT=$(WEB_TEST_PORT) \
-	    node --test --test-reporter=tap tests/web/web.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; then ok=1; else ok=0; fi; \
-	if [ $$ok = 1 ]; then grep -E '^(not )?ok ' $(WEB_BUILD)/web-test.log; else cat $(WEB_BUILD)/web-test.log; fi; \
+	    node --test --test-concurrency=1 --test-reporter=tap tests/web/*.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; \
+	    then ok=1; else ok=0; fi; \
+	if [ $$ok = 1 ]; then grep -E '^(not )?ok |^# At ' $(WEB_BUILD)/web-test.log; else cat $(WEB_BUILD)/web-test.log; fi; \
 	pass=$$(sed -n 's/^# pass \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
 	fail=$$(sed -n 's/^# fail \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
 	echo "Browser tests: $${pass:-0} passed, $${fail:-0} failed"; \

@@ -16,6 +16,7 @@ import { gzipSync } from 'node:zlib';
 const Types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.json': 'application/json',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
 // roots: folders searched in turn for a path.
@@ -35,7 +36,8 @@ export function serve(roots, port = 0) {
       const headers = { 'Content-Type': Types[extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
       if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
         const key = join(folder, name);
-        if (!zipped.has(key) || zipped.get(key).source !== body.length) zipped.set(key, { source: body.length, body: gzipSync(body, { level: 9 }) });
+        // Packed again whenever the file changed, even to the same length.
+        if (!zipped.has(key) || !zipped.get(key).source.equals(body)) zipped.set(key, { source: body, body: gzipSync(body, { level: 9 }) });
         body = zipped.get(key).body;
         headers['Content-Encoding'] = 'gzip';
       }

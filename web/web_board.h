@@ -66,6 +66,7 @@ private:
     emscripten::val MakeControl(const std::string& id, const Rect& at, const std::string& label);
     void MakeButtons();
     void MakeCaptions();
+    void MakeInstructions();
     void DrawText(Text& text, const std::string& shown);
     std::string GlyphClass(const std::string& character);
     void AddRule(const std::string& rule);

@@ -6,7 +6,9 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { serve } from '../../web/serve.mjs';
 
 // A browser of its own: a fresh profile, and nothing that reaches out to
 // other hosts by itself.
@@ -18,6 +20,15 @@ export async function launch() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', `--user-data-dir=${profile}`],
   });
+  // Pages of the default context bypass the site's service worker: a test
+  // that holds or refuses a request must see the page's own. The worker's
+  // tests open contexts of their own.
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...options) => {
+    const page = await newPage(...options);
+    await page.setBypassServiceWorker(true);
+    return page;
+  };
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -27,6 +38,21 @@ export async function launch() {
     } catch {}
   };
   return browser;
+}
+
+// For one test file: the site served on 127.0.0.1 (WEB_TEST_PORT, 0 for any
+// free port) and a browser, from its first test to its last.
+export function siteAndBrowser(site) {
+  const shared = {};
+  before(async () => {
+    ({ server: shared.server, url: shared.url } = await serve(site, Number(process.env.WEB_TEST_PORT || 0)));
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
 }
 
 // Math.random handing out k / 25 for k = 0..24 and again: the deal puts
@@ -39,8 +65,10 @@ export function dealInCatalogueOrder() {
 // Every address any page of the tests asked for.
 export const requested = [];
 
-// Opens the game and waits for its board.
-export async function openGame(browser, url, { dpr = 1, width = 800, height = 600, inOrder = true, clear = true } = {}) {
+// Opens the game and waits for its board. The window is a little taller
+// than the board, which then shows at its design size, one CSS pixel a board
+// pixel: a larger window grows it.
+export async function openGame(browser, url, { dpr = 1, width = 800, height = 440, inOrder = true, clear = true } = {}) {
   const page = await browser.newPage();
   page.on('request', (request) => requested.push(request.url()));
   page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
