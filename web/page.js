@@ -238,9 +238,23 @@ var LandskapPage = (function () {
     }
     if (stripPicture) URL.revokeObjectURL(stripPicture.src);
     stripPicture = picture;
-    armsSheet.replaceSync([`#Landskap .tile.arms { background-image: url("${picture.src}"); background-size: 800px 32px; }`,
+    armsSheet.replaceSync([`#Landskap .tile.arms, #ArmsUnseen { background-image: url("${picture.src}"); background-size: 800px 32px; }`,
       ...drawn.map((ok, k) => (ok ? `#Landskap .arms-${k} { background-position: ${-32 * k}px 0; }` : svgRule(k)))].join('\n'));
+    showUnseen();
     performance.mark('landskap-arms');
+  }
+  // The strip is painted at once, under the board's picture where nobody
+  // sees it, so that the frame answering the first Start finds it ready to
+  // draw from.
+  function showUnseen() {
+    if (byId('ArmsUnseen')) return;
+    const unseen = document.createElement('div');
+    unseen.id = 'ArmsUnseen';
+    unseen.className = 'arms-0';
+    unseen.setAttribute('aria-hidden', 'true');
+    unseen.style.cssText = 'position: absolute; left: 4px; top: 4px; width: 32px; height: 32px; pointer-events: none';
+    const board = byId('Landskap');
+    board.insertBefore(unseen, board.firstChild);
   }
 
   // The site's service worker keeps every file of this build for the next
@@ -259,9 +273,15 @@ var LandskapPage = (function () {
       watchRatio();
       // Start pressed before the game was here: answered now.
       if (LandskapScreen.takeStart()) setTimeout(() => Module.Press('Start', 0), 0);
+      // Once the tiles have their arms, the first Start is rehearsed
+      // unseen in idle time, so the player's runs warm.
+      const idle = window.requestIdleCallback || ((work) => setTimeout(work, 50));
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark('landskap-board');
-        drawArms();
+        drawArms().then(() => idle(() => {
+          Module.Rehearse();
+          performance.mark('landskap-rehearsed');
+        }));
         keepOffline();
       }, 0));
     },

@@ -322,6 +322,19 @@ void WebBoard::SetAnswer(int label, Answer answer) {
 
 void WebBoard::EndStudy() { tip.Hide(); }
 
+void WebBoard::Rehearse(const std::function<void()>& moves) {
+    moves();
+    board["offsetWidth"].as<double>();  // the style and layout of what the moves changed, now
+    for (int t = 0; t < 25; ++t) ShowArms(t, -1);
+    for (int k = 0; k < 25; ++k) {
+        SetLamp(k, false);
+        SetAnswer(k, {});
+    }
+    for (const auto& v : Values) SetCaption(v.caption, v.first);
+    AllowStudy(true);
+    board["offsetWidth"].as<double>();
+}
+
 void WebBoard::Present() {
     if (!screenChanged) return;
     shownScreen.Show(screen);

@@ -345,3 +345,25 @@ test('a screen reader reads the instructions, the board in the order it is seen,
   assert.equal(read.description.replace(/\s+/g, ' ').trim(), table.replace(/\s+/g, ' ').trim());
   await page.close();
 });
+
+test('the Start rehearsed unseen after load leaves the board, the clock and the deal as they were', async () => {
+  const page = await openGame(shared.browser, shared.url);
+  await page.waitForFunction(() => performance.getEntriesByName('landskap-rehearsed').length > 0);
+  await sleep(1200);  // a clock started by the rehearsal would have ticked
+  const state = () => page.evaluate(() => ({
+    tiles: [...new Set(Array.from(document.querySelectorAll('#Landskap .tile'), (e) => e.className))],
+    lamps: [...new Set(Array.from(document.querySelectorAll('#Landskap .lamp'), (e) => e.className))],
+    told: document.querySelectorAll('#Landskap [aria-description]:not(.button)').length,
+    captions: Array.from(document.querySelectorAll('#Landskap .spoken:not(.instructions)'), (e) => e.textContent),
+    unseen: getComputedStyle(document.getElementById('ArmsUnseen')).backgroundImage.startsWith('url("blob:'),
+  }));
+  assert.deepEqual(await state(), { tiles: ['tile'], lamps: ['lamp'], told: 0, unseen: true,
+    captions: ['Tid: 00:00:00', 'Sluttid: 00:00:00', 'Antal försök: 0', 'Poäng: 0', 'Antal rätt: 0'] });
+  // Studying is still allowed, and the player's deal is the first.
+  const box = await page.$eval('[id="Etikett(3)"]', (e) => e.getBoundingClientRect().toJSON());
+  await page.mouse.move(box.x + 80, box.y + 9);
+  await page.waitForSelector('#ArmsTip:not([hidden])', { timeout: 3000 });
+  await click(page, 'Start');
+  assert.deepEqual(await Promise.all([0, 12, 24].map((t) => provinceOnTile(page, t))), [0, 12, 24]);
+  await page.close();
+});
