@@ -92,8 +92,8 @@ var LandskapPage = (function () {
     // The buttons answer the click, when the press is let go over them; a
     // finger's click was answered when it lifted.
     board.addEventListener('click', (event) => {
-      const hit = control(event.target);
       if (event.pointerType === 'touch') return;
+      const hit = control(event.target);
       if (hit && (hit[0] === 'Start' || hit[0] === 'ExitMe')) Module.Press(hit[0], 0);
     });
     board.addEventListener('pointerover', (event) => {
@@ -165,14 +165,12 @@ var LandskapPage = (function () {
     byId('Links').classList.add('ready');
   }
 
-
-  // The arms are drawn again when the screen's ratio changes (a zoom, a
-  // window moved to another screen): the media query tells of the one, a
-  // resize of the other, and the tiles dealt take their new pictures as
-  // soon as they are drawn. The pixel art needs nothing: the browser
-  // enlarges it.
-  // The arms are drawn at the tiles' size on the screen, in device pixels:
-  // the board's scale changes it as the ratio does.
+  // The arms are drawn at the tiles' size on the screen, in device pixels,
+  // and again when it changes: with the screen's ratio (a zoom, a window
+  // moved to another screen), which the media query tells of, or with the
+  // board's scale, which a resize changes; the tiles dealt take their new
+  // pictures as soon as they are drawn. The pixel art needs nothing: the
+  // browser enlarges it.
   const armsSize = () => Math.round(32 * LandskapScreen.scale() * devicePixelRatio);
   let drawnSize = 0;
   function followRatio() {

@@ -129,7 +129,7 @@ test('a touch answers only as a tap: a swipe that starts on a tile or a name ans
   await page.close();
 });
 
-test('a tap in a gap or just outside a control goes to the nearest within half the gap', async () => {
+test('a tap in a gap or just outside a control goes to the nearest within half the gap', async (t) => {
   const { page, tap, pressed, scale } = await touchPage(640, 360);
   // Tiles are 32 square, 40 apart and 60 down from (4, 4); names 160 x 18,
   // 20 down from (220, 3) and (390, 3); Start 49 x 25 at (390, 244).
@@ -151,7 +151,7 @@ test('a tap in a gap or just outside a control goes to the nearest within half t
   }
   assert.deepEqual(wrong, []);
   const size = ([w, h]) => `${(w * scale).toFixed(1)} x ${(h * scale).toFixed(1)}`;
-  console.log(`# At 640 x 360 (scale ${scale.toFixed(3)}) a finger reaches a tile over ${size([40, 60])} CSS pixels, ` +
+  t.diagnostic(`At 640 x 360 (scale ${scale.toFixed(3)}) a finger reaches a tile over ${size([40, 60])} CSS pixels, ` +
     `a name over ${size([170, 20])}, a button over ${size([59, 28])}`);
   await page.close();
 });
