@@ -15,9 +15,10 @@ PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-private
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
 
-# The web host: Debian's emscripten (its minifier needs node-acorn), and
-# chromium for its tests; npm and node only where the machine has none.
-WEB_PACKAGES = emscripten node-acorn chromium $(if $(shell command -v node),,nodejs) \
+# The web host: Debian's emscripten (its minifier needs node-acorn), the
+# icons drawn by rsvg-convert, and chromium for its tests; npm and node only
+# where the machine has none.
+WEB_PACKAGES = emscripten node-acorn librsvg2-bin chromium $(if $(shell command -v node),,nodejs) \
                $(if $(shell command -v npm),,npm)
 WEB_BUILD = $(BUILD)-web
 WEB_PORT ?= 8000
@@ -93,16 +94,23 @@ web-run: web
 node_modules/.package-lock.json: package-lock.json | deps
 	npm ci --no-audit --no-fund
 
-# The browser tests, in headless chromium; their whole log is $(WEB_BUILD)/web-test.log,
-# printed when one fails.
+# The browser tests, every tests/web/*.test.mjs, in headless chromium, one
+# file after the other (two chromiums at once crowd a small machine, and
+# node 18 cannot be told to run its files one at a time); their whole log
+# is $(WEB_BUILD)/web-test.log, printed when one fails, and their counts are
+# summed.
 web-test: web node_modules/.package-lock.json
-	@if SITE=$(CURDIR)/$(WEB_BUILD)/site WEB_TEST_PORT=$(WEB_TEST_PORT) \
-	    node --test --test-reporter=tap tests/web/*.test.mjs > $(WEB_BUILD)/web-test.log 2>&1; then ok=1; else ok=0; fi; \
-	if [ $$ok = 1 ]; then grep -E '^(not )?ok ' $(WEB_BUILD)/web-test.log; else cat $(WEB_BUILD)/web-test.log; fi; \
-	pass=$$(sed -n 's/^# pass \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
-	fail=$$(sed -n 's/^# fail \([0-9]*\)/\1/p' $(WEB_BUILD)/web-test.log); \
-	echo "Browser tests: $${pass:-0} passed, $${fail:-0} failed"; \
-	[ $$ok = 1 ] && [ "$${pass:-0}" -gt 0 ]
+	@log=$(WEB_BUILD)/web-test.log; : > $$log; ok=1; pass=0; fail=0; \
+	for file in tests/web/*.test.mjs; do \
+	    if ! SITE=$(CURDIR)/$(WEB_BUILD)/site WEB_TEST_PORT=$(WEB_TEST_PORT) \
+	        node --test --test-reporter=tap $$file > $$log.part 2>&1; then ok=0; fi; \
+	    cat $$log.part >> $$log; \
+	    n=$$(sed -n 's/^# pass \([0-9]*\)/\1/p' $$log.part | tail -n 1); pass=$$((pass + $${n:-0})); \
+	    n=$$(sed -n 's/^# fail \([0-9]*\)/\1/p' $$log.part | tail -n 1); fail=$$((fail + $${n:-0})); \
+	done; rm -f $$log.part; \
+	if [ $$ok = 1 ]; then grep -E '^(not )?ok |^# At ' $$log; else cat $$log; fi; \
+	echo "Browser tests: $$pass passed, $$fail failed"; \
+	[ $$ok = 1 ] && [ $$pass -gt 0 ]
 
 # The web host's first paint, size and answer times in headless chromium.
 bench-web: web node_modules/.package-lock.json

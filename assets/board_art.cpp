@@ -13,6 +13,8 @@ namespace {
 const std::vector<std::uint32_t> BoardPalette = {
     Rgb(0, 170, 170), Rgb(0, 0, 170), Rgb(255, 255, 85), Rgb(85, 255, 85), Rgb(255, 85, 85), Rgb(255, 255, 255)};
 
+}  // namespace
+
 // Shown exactly as written, the missing space after "text." and the two
 // spaces before "Lycka" included.
 const char* const PanelLines[7] = {
@@ -24,6 +26,8 @@ const char* const PanelLines[7] = {
     "är klara sker utvärdering, sluttid och",
     "poäng visas.  Lycka till !.",
 };
+
+namespace {
 
 // The lamp as a map: w white, B black, D dark, L light, g highlight. The two
 // lamps share it and differ in the colours these letters stand for.

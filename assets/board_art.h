@@ -16,6 +16,9 @@ namespace BoardArt {
 // The colours of the background and the name labels, in palette order.
 enum Colour : std::uint8_t { Teal, DarkBlue, Yellow, Green, LightRed, White };
 
+// The instructions in the background's panel, line by line.
+extern const char* const PanelLines[7];
+
 Pixels Background();                      // Target, 570 x 400
 Pixels NameLabel(std::string_view name);  // Etikett(k), 160 x 18, the name drawn in
 Pixels Lamp(bool green);                  // LampStore: 10 x 10

@@ -8,6 +8,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <functional>
+
 using emscripten::val;
 
 namespace {
@@ -16,6 +18,32 @@ namespace {
 // events reach them through the functions below.
 WebBoard* board = nullptr;
 WebHost* host = nullptr;
+bool played = false;  // the player has pressed, typed or studied something
+
+// The host of a game nobody sees (Rehearse): it deals in catalogue order,
+// keeps no files and shows nothing.
+class RehearsalHost : public HostServices {
+public:
+    std::string AppPath() override { return "/"; }
+    char PathSeparator() override { return '/'; }
+    float Timer() override { return 0; }
+    void Randomize(float) override {}
+    float Rnd() override { return float(next++ % 25) / 25; }
+    Date Today() override { return {}; }
+    FileContents ReadFile(const std::string&, std::size_t) override { return {}; }
+    FileResult WriteFile(const std::string&, const std::string&) override { return {}; }
+    void LockRecords(const std::string&, std::function<void(FileResult)>) override {}
+    void UnlockRecords() override {}
+    void InputBox(const std::string&, const std::string&, std::function<void(std::string)>) override {}
+    void MsgBox(const std::string&, std::function<void()>) override {}
+    void Warning(const std::string&, std::function<void()>) override {}
+    void Defer(std::function<void()>) override {}
+    void EnableTimer(bool) override {}
+    void End() override {}
+
+private:
+    int next = 0;
+};
 
 // Every input ends by showing what it changed, in the same turn of the event
 // loop: the next frame shows it.
@@ -26,14 +54,21 @@ void Answer(F f) {
     board->Present();
 }
 
-void Press(const std::string& control, int index) { Answer([&] { board->Press(control, index); }); }
+void Press(const std::string& control, int index) {
+    played = true;
+    Answer([&] { board->Press(control, index); });
+}
 bool Key(const std::string& key, bool shift) {
+    played = true;
     bool used = false;
     Answer([&] { used = board->Key(key, shift); });
     return used;
 }
 void Tick() { Answer([] { board->Tick(); }); }
-void Study(int label, double x, double y) { Answer([&] { board->Study(label, x, y); }); }
+void Study(int label, double x, double y) {
+    played = true;
+    Answer([&] { board->Study(label, x, y); });
+}
 void EndStudy() { Answer([] { board->EndStudy(); }); }
 void RunDeferred() { Answer([] { host->RunDeferred(); }); }
 void LockAnswered(const std::string& error) { Answer([&] { host->LockAnswered(error); }); }
@@ -42,6 +77,22 @@ void DialogClosed(const std::string& id, const std::string& value) { Answer([&] 
 val TableFile(val stored) { return host ? host->TableFile(stored) : val::null(); }
 void LoadTable(const std::string& bytes, const std::string& error) { Answer([&] { host->LoadTable(bytes, error); }); }
 void Replaced(const std::string& error) { Answer([&] { host->Replaced(error); }); }
+
+// Cold, the first Start took milliseconds more than any later one: its
+// code not yet compiled, its styles not yet resolved. Once, before the
+// player has done anything, a game nobody sees plays a Start and one
+// pairing on the board, which puts everything back in the same turn.
+void Rehearse() {
+    if (!board || played) return;
+    played = true;
+    static RehearsalHost rehearsalHost;
+    static Landskap rehearsal(rehearsalHost, *board);
+    board->Rehearse([] {
+        rehearsal.Start_Click();
+        rehearsal.Shower_Click(0);
+        rehearsal.Etikett_Click(0);
+    });
+}
 
 }  // namespace
 
@@ -59,6 +110,7 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::function("LoadTable", &LoadTable);
     emscripten::function("Replaced", &Replaced);
     emscripten::constant("ReadLimit", WebHost::ReadLimit);
+    emscripten::function("Rehearse", &Rehearse);
 }
 
 int main() {

@@ -30,17 +30,68 @@ var LandskapPage = (function () {
     Module.EndStudy();
   }
 
+  // A finger is broader than a pointer: a touch that lands in the gap
+  // between two controls, or just outside one, goes to the nearest within
+  // half the gap, in board pixels: tiles 40 apart and 60 down, names 10
+  // apart and 20 down, the buttons 3 below the last name.
+  const Reach = { Shower: [4, 14], Etikett: [5, 1], Start: [5, 1.5], ExitMe: [5, 1.5] };
+  function nearest(board, event) {
+    const box = board.getBoundingClientRect();
+    const scale = box.width / 568;
+    const x = (event.clientX - box.left) / scale, y = (event.clientY - box.top) / scale;
+    let best = null, bestDistance = Infinity;
+    for (const element of board.querySelectorAll('[role=button]')) {
+      const hit = control(element);
+      const reach = hit && Reach[hit[0]];
+      if (!reach) continue;
+      const s = element.style;
+      const left = parseFloat(s.left), top = parseFloat(s.top);
+      const dx = Math.max(left - x, 0, x - left - parseFloat(s.width));
+      const dy = Math.max(top - y, 0, y - top - parseFloat(s.height));
+      if (dx > reach[0] || dy > reach[1]) continue;
+      const distance = Math.hypot(dx, dy);
+      if (distance < bestDistance) [best, bestDistance] = [hit, distance];
+    }
+    return best;
+  }
+
+  // A touch that moves further than this is a swipe, not a tap.
+  const TapSlop = 10;
   function wireBoard() {
     const board = byId('Landskap');
-    // Tiles and names answer the press, as the desktop's do; a tap is a press.
+    let touch = null;  // { id, x, y, hit } of a finger that may yet tap
+    // Tiles and names answer the press, as the desktop's do. A finger
+    // answers when it lifts without having moved: a swipe that scrolls
+    // the page answers nothing.
     board.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch') {
+        const hit = nearest(board, event);
+        touch = { id: event.pointerId, x: event.clientX, y: event.clientY, hit };
+        if (hit && hit[0] === 'Etikett') study(hit[1], event, LongPress);
+        return;
+      }
       const hit = control(event.target);
       if (!hit || event.button !== 0) return;
       if (hit[0] === 'Shower' || hit[0] === 'Etikett') Module.Press(hit[0], hit[1]);
-      if (hit[0] === 'Etikett' && event.pointerType === 'touch') study(hit[1], event, LongPress);
     });
-    // The buttons answer the click, when the press is let go over them.
+    board.addEventListener('pointermove', (event) => {
+      if (!touch || touch.id !== event.pointerId) return;
+      if (Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > TapSlop) {
+        touch.hit = null;
+        endStudy();
+      }
+    });
+    board.addEventListener('pointerup', (event) => {
+      if (event.pointerType !== 'touch') return;
+      const tap = touch && touch.id === event.pointerId ? touch.hit : null;
+      touch = null;
+      endStudy();
+      if (tap) Module.Press(tap[0], tap[1]);
+    });
+    // The buttons answer the click, when the press is let go over them; a
+    // finger's click was answered when it lifted.
     board.addEventListener('click', (event) => {
+      if (event.pointerType === 'touch') return;
       const hit = control(event.target);
       if (hit && (hit[0] === 'Start' || hit[0] === 'ExitMe')) Module.Press(hit[0], 0);
     });
@@ -48,17 +99,28 @@ var LandskapPage = (function () {
       const hit = control(event.target);
       if (hit && hit[0] === 'Etikett' && event.pointerType === 'mouse') study(hit[1], event, HoverDelay);
     });
-    board.addEventListener('pointerout', endStudy);
-    board.addEventListener('pointerup', (event) => { if (event.pointerType === 'touch') endStudy(); });
-    board.addEventListener('pointercancel', endStudy);
+    board.addEventListener('pointerout', (event) => { if (event.pointerType !== 'touch') endStudy(); });
+    board.addEventListener('pointercancel', () => {
+      touch = null;
+      endStudy();
+    });
     // The keyboard's tip goes when the focus leaves the board, or the window.
     board.addEventListener('focusout', (event) => {
       if (!board.contains(event.relatedTarget)) endStudy();
     });
     board.addEventListener('contextmenu', (event) => event.preventDefault());
+    // Tab cycles inside the board; after an Escape the board has let go, and
+    // the next Tab leaves it for the links below as the browser's Tab does.
+    let letGo = false;
     board.addEventListener('keydown', (event) => {
       if (event.altKey || event.ctrlKey || event.metaKey) return;
+      if (letGo && event.key === 'Tab') {
+        letGo = false;
+        return;
+      }
+      letGo = false;
       if (Module.Key(event.key, event.shiftKey)) event.preventDefault();
+      else if (event.key === 'Escape') letGo = true;
     });
     board.focus({ preventScroll: true });
   }
@@ -157,23 +219,17 @@ var LandskapPage = (function () {
     byId('Links').classList.add('ready');
   }
 
-  // A screen narrower than the board shrinks it as a whole.
-  function fit() {
-    const frame = byId('Frame');
-    const scale = Math.min(1, (document.documentElement.clientWidth - 8) / 568);
-    frame.style.setProperty('--scale', scale);
-    frame.classList.toggle('shrunk', scale < 1);
-  }
-
-  // The arms are drawn again when the screen's ratio changes (a zoom, a
-  // window moved to another screen): the media query tells of the one, a
-  // resize of the other, and the tiles dealt take their new pictures as
-  // soon as they are drawn. The pixel art needs nothing: the browser
-  // enlarges it.
-  let ratio = devicePixelRatio;
+  // The arms are drawn at the tiles' size on the screen, in device pixels,
+  // and again when it changes: with the screen's ratio (a zoom, a window
+  // moved to another screen), which the media query tells of, or with the
+  // board's scale, which a resize changes; the tiles dealt take their new
+  // pictures as soon as they are drawn. The pixel art needs nothing: the
+  // browser enlarges it.
+  const armsSize = () => Math.round(32 * LandskapScreen.scale() * devicePixelRatio);
+  let drawnSize = 0;
   function followRatio() {
-    if (devicePixelRatio === ratio) return;
-    ratio = devicePixelRatio;
+    LandskapScreen.fit();
+    if (armsSize() === drawnSize) return;
     drawArms();
   }
   function watchRatio() {
@@ -201,7 +257,8 @@ var LandskapPage = (function () {
   let drawing = 0;
   let stripPicture = null;  // held, so the cache keeps it
   async function drawArms() {
-    const size = Math.round(32 * devicePixelRatio);
+    const size = armsSize();
+    drawnSize = size;
     const round = ++drawing;
     const strip = document.createElement('canvas');
     strip.width = 25 * size;
@@ -233,9 +290,29 @@ var LandskapPage = (function () {
     }
     if (stripPicture) URL.revokeObjectURL(stripPicture.src);
     stripPicture = picture;
-    armsSheet.replaceSync([`#Landskap .tile.arms { background-image: url("${picture.src}"); background-size: 800px 32px; }`,
+    armsSheet.replaceSync([`#Landskap .tile.arms, #ArmsUnseen { background-image: url("${picture.src}"); background-size: 800px 32px; }`,
       ...drawn.map((ok, k) => (ok ? `#Landskap .arms-${k} { background-position: ${-32 * k}px 0; }` : svgRule(k)))].join('\n'));
+    showUnseen();
     performance.mark('landskap-arms');
+  }
+  // The strip is painted at once, under the board's picture where nobody
+  // sees it, so that the frame answering the first Start finds it ready to
+  // draw from.
+  function showUnseen() {
+    if (byId('ArmsUnseen')) return;
+    const unseen = document.createElement('div');
+    unseen.id = 'ArmsUnseen';
+    unseen.className = 'arms-0';
+    unseen.setAttribute('aria-hidden', 'true');
+    unseen.style.cssText = 'position: absolute; left: 4px; top: 4px; width: 32px; height: 32px; pointer-events: none';
+    const board = byId('Landskap');
+    board.insertBefore(unseen, board.firstChild);
+  }
+
+  // The site's service worker keeps every file of this build for the next
+  // visit without a network; it starts once the board is on screen.
+  function keepOffline() {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
   // The clock gives one tick for each whole second since it was started, by
@@ -376,15 +453,21 @@ var LandskapPage = (function () {
       wireBoard();
       wireDialogs();
       wireLinks();
-      fit();
-      addEventListener('resize', () => {
-        fit();
-        followRatio();
-      });
+      LandskapScreen.fit();
+      addEventListener('resize', followRatio);
       watchRatio();
+      // Start pressed before the game was here: answered now.
+      if (LandskapScreen.takeStart()) setTimeout(() => Module.Press('Start', 0), 0);
+      // Once the tiles have their arms, the first Start is rehearsed
+      // unseen in idle time, so the player's runs warm.
+      const idle = window.requestIdleCallback || ((work) => setTimeout(work, 50));
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark('landskap-board');
-        drawArms();
+        drawArms().then(() => idle(() => {
+          Module.Rehearse();
+          performance.mark('landskap-rehearsed');
+        }));
+        keepOffline();
       }, 0));
     },
     // Inside the game end's transaction: the table it read, and its writes.

@@ -55,6 +55,7 @@ WebBoard::WebBoard(val board)
     }
     MakeButtons();
     MakeCaptions();
+    MakeInstructions();
 }
 
 void WebBoard::Attach(Landskap& g) { game = &g; }
@@ -104,6 +105,19 @@ void WebBoard::MakeCaptions() {
         Text& text = captions.emplace(v.caption, Text{"", line, {}, {}, spoken, v.name}).first->second;
         DrawText(text, v.first);
     }
+}
+
+// The panel's lines are pixels of the background: a screen reader reads
+// them from this text, which lies over them unseen and describes the board.
+void WebBoard::MakeInstructions() {
+    std::string text;
+    for (const char* line : BoardArt::PanelLines) text += std::string(text.empty() ? "" : "\n") + line;
+    val panel = Document().call<val>("createElement", std::string("p"));
+    panel.set("id", std::string("Instructions"));
+    panel.set("className", std::string("spoken instructions"));
+    panel.set("textContent", text);
+    board.call<void>("appendChild", panel);
+    board.call<void>("setAttribute", std::string("aria-describedby"), std::string("Instructions"));
 }
 
 void WebBoard::AddRule(const std::string& rule) {
@@ -161,6 +175,9 @@ void WebBoard::PlaceTile(int tile, int x, int y) {
         tiles[tile] = MakeControl("Shower(" + std::to_string(tile) + ")", {x, y, 32, 32}, "Ruta " + std::to_string(tile + 1));
         tiles[tile].set("className", std::string("tile"));
         tiles[tile]["style"].set("backgroundColor", CssColour(screen.Colour(1, 1)));  // the field
+        // Read first, as they come first on the screen and to the Tab key:
+        // ahead of the names, the buttons and the captions.
+        board.call<void>("insertBefore", tiles[tile], lamps[0]);
     }
     tiles[tile]["style"].set("left", Px(x));
     tiles[tile]["style"].set("top", Px(y));
@@ -304,6 +321,19 @@ void WebBoard::SetAnswer(int label, Answer answer) {
 }
 
 void WebBoard::EndStudy() { tip.Hide(); }
+
+void WebBoard::Rehearse(const std::function<void()>& moves) {
+    moves();
+    board["offsetWidth"].as<double>();  // the style and layout of what the moves changed, now
+    for (int t = 0; t < 25; ++t) ShowArms(t, -1);
+    for (int k = 0; k < 25; ++k) {
+        SetLamp(k, false);
+        SetAnswer(k, {});
+    }
+    for (const auto& v : Values) SetCaption(v.caption, v.first);
+    AllowStudy(true);
+    board["offsetWidth"].as<double>();
+}
 
 void WebBoard::Present() {
     if (!screenChanged) return;

@@ -10,6 +10,7 @@
 
 #include <emscripten/val.h>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -45,6 +46,9 @@ public:
     void Tick();
     void Study(int label, double x, double y);
     void EndStudy();
+    // Plays `moves` of a game nobody sees on the board, its styles resolved,
+    // and puts the board back as it first shows, before anything is painted.
+    void Rehearse(const std::function<void()>& moves);
     // Shows the board's picture once it has changed: drawing the names
     // changes it, nothing during a game does.
     void Present();
@@ -66,6 +70,7 @@ private:
     emscripten::val MakeControl(const std::string& id, const Rect& at, const std::string& label);
     void MakeButtons();
     void MakeCaptions();
+    void MakeInstructions();
     void DrawText(Text& text, const std::string& shown);
     std::string GlyphClass(const std::string& character);
     void AddRule(const std::string& rule);

@@ -6,7 +6,9 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { serve } from '../../web/serve.mjs';
 
 // Puppeteer keeps the timers of a tab out of sight running at full speed;
 // a browser as players have it slows them down.
@@ -25,6 +27,15 @@ export async function launch({ throttled = false } = {}) {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage', `--user-data-dir=${profile}`],
   });
+  // Pages of the default context bypass the site's service worker: a test
+  // that holds or refuses a request must see the page's own. The worker's
+  // tests open contexts of their own.
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...options) => {
+    const page = await newPage(...options);
+    await page.setBypassServiceWorker(true);
+    return page;
+  };
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -34,6 +45,21 @@ export async function launch({ throttled = false } = {}) {
     } catch {}
   };
   return browser;
+}
+
+// For one test file: the site served on 127.0.0.1 (WEB_TEST_PORT, 0 for any
+// free port) and a browser, from its first test to its last.
+export function siteAndBrowser(site) {
+  const shared = {};
+  before(async () => {
+    ({ server: shared.server, url: shared.url } = await serve(site, Number(process.env.WEB_TEST_PORT || 0)));
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
 }
 
 // Math.random handing out k / 25 for k = 0..24 and again: the deal puts
@@ -46,10 +72,12 @@ export function dealInCatalogueOrder() {
 // Every address any page of the tests asked for.
 export const requested = [];
 
-// Opens the game and waits for its board.
-// `before` runs in the page before its own scripts.
+// Opens the game and waits for its board. The window is a little taller
+// than the board, which then shows at its design size, one CSS pixel a board
+// pixel: a larger window grows it. `before` runs in the page before its own
+// scripts.
 export async function openGame(browser, url,
-  { dpr = 1, width = 800, height = 600, touch = false, mobile = false, inOrder = true, clear = true, before = null } = {}) {
+  { dpr = 1, width = 800, height = 440, touch = false, mobile = false, inOrder = true, clear = true, before = null } = {}) {
   const page = await browser.newPage();
   page.on('request', (request) => requested.push(request.url()));
   page.on('pageerror', (error) => console.error(`page error: ${error.message}`));

@@ -200,7 +200,7 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
     if (dpr === 1) {
       // The window moved to a sharper screen, and resized there: the tiles
       // dealt are drawn again.
-      await page.setViewport({ width: 810, height: 600, deviceScaleFactor: 2 });
+      await page.setViewport({ width: 810, height: 440, deviceScaleFactor: 2 });
       await armsDrawn(page, 2);
       const again = await tiles(page);
       assert.deepEqual(new Set(again.map((t) => `${t.kind} ${t.size} ${t.strip} ${t.same}`)), new Set(['drawn 64 true true']));
@@ -235,7 +235,7 @@ test('the first frame in the page is the board as it first shows, at device pixe
     const still = await browser.newPage();
     await still.setRequestInterception(true);
     still.on('request', (request) => (request.url().endsWith('/landskap.js') ? request.abort() : request.continue()));
-    await still.setViewport({ width: 800, height: 600, deviceScaleFactor: dpr });
+    await still.setViewport({ width: 800, height: 440, deviceScaleFactor: dpr });
     await still.goto(url, { waitUntil: 'load' });
     // One page at a time: a page in the background paints no frames to shoot.
     const shoot = async (p) => decodePng(Buffer.from(await (await p.$('#Landskap')).screenshot({ type: 'png' })));
