@@ -336,7 +336,19 @@ test('a screen reader reads the instructions, the board in the order it is seen,
   assert.ok(order.every((i) => i >= 0), `not read: ${order}`);
   assert.deepEqual(order, [...order].sort((a, b) => a - b));
 
-  await page.evaluate(() => Module.LoadTable(new TextEncoder().encode('24 00:30 2001-01-01 Tidig\r\n')));
+  // The report, after a game played to its end.
+  await page.evaluate(() => {
+    Module.Press('Start', 0);
+    for (let tile = 0; tile < 25; ++tile) {
+      Module.Press('Shower', tile);
+      Module.Press('Etikett', tile);
+    }
+  });
+  await page.waitForSelector('dialog#prompt[open]');
+  await page.waitForFunction((d) => performance.now() >= Number(d.dataset.shown) + 500, { polling: 50 },
+    await page.$('dialog#prompt'));
+  await page.keyboard.type('Tidig');
+  await page.keyboard.press('Enter');
   await page.waitForSelector('dialog#message[open]');
   const dialog = await page.$('dialog#message');
   const read = await page.accessibility.snapshot({ root: dialog, interestingOnly: false });

@@ -334,10 +334,12 @@ const nameUnderPromptButton = (page) => page.evaluate(() => {
 // prompt it opened: the prompt must stay, with the focus in its field, and
 // take the name typed afterwards.
 test('the prompt takes no answer begun before it showed, or within half a second, and has the focus', async () => {
+  // A finger answers as it lifts; the click the browser makes of the tap,
+  // and a second tap at once, land on OK or Avbryt.
   const touchTap = async (page, at) => {
-    await page.touchscreen.touchStart(at.x, at.y);
+    await page.touchscreen.tap(at.x, at.y);
     await dialogOpen(page, 'prompt');
-    await page.touchscreen.touchEnd();
+    await page.touchscreen.tap(at.x, at.y);
   };
   const doubleClick = async (page, at) => {
     await page.mouse.click(at.x, at.y);
