@@ -48,7 +48,7 @@ const struct { const char* file; QPoint field; QColor tincture; } Arms[25] = {
     {"18-varmland.svg", {6, 19}, Silver},    {"19-vasterbotten.svg", {27, 5}, Blue},
     {"20-vastergotland.svg", {27, 15}, Gold}, {"21-vastmanland.svg", {6, 6}, Silver},
     {"22-angermanland.svg", {27, 18}, Blue}, {"23-oland.svg", {20, 7}, Blue},
-    {"24-ostergotland.svg", {11, 4}, Red},
+    {"24-ostergotland.svg", {6, 14}, Red},
 };
 
 TEST(Arms, EveryProvinceHasItsDrawingInCatalogueOrder) {
