@@ -36,7 +36,7 @@ const QColor Blue(0, 91, 174), Gold(255, 204, 0), Silver(255, 255, 255), Red(206
 
 // A point of open field in each shield, and the field's tincture.
 const struct { const char* file; QPoint field; QColor tincture; } Arms[25] = {
-    {"00-blekinge.svg", {5, 17}, Blue},      {"01-bohuslan.svg", {26, 5}, Silver},
+    {"00-blekinge.svg", {5, 17}, Blue},      {"01-bohuslan.svg", {8, 6}, Silver},
     {"02-dalarna.svg", {6, 18}, Blue},       {"03-dalsland.svg", {5, 21}, Silver},
     {"04-gotland.svg", {6, 5}, Blue},        {"05-gastrikland.svg", {24, 7}, Silver},
     {"06-halland.svg", {4, 4}, Blue},        {"07-halsingland.svg", {25, 7}, Black},
