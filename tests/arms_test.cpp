@@ -236,11 +236,12 @@ std::vector<Lab> Seen(const QImage& arms) {
 
 // How alike two drawings look at 32 px: the mean CIE76 colour difference
 // (Euclidean distance in Lab) between them over the pixels whose centre lies
-// inside the shield. A figure near 20 is two red beasts on white that a
-// player mixes up; the floor keeps a new drawing from bringing two arms back
-// together.
+// inside the shield; the median pair of the set is about 63. Two red beasts
+// walking on white, which a player mixes up, come under 20. The floor lies
+// just under the closest pair of the set, so a new drawing that brings two
+// arms together shows here.
 TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
-    const double floor = 17;
+    const double floor = 21.5;
     QTransform toPixels;
     toPixels.scale(32.0 / 128, 32.0 / 128);
     const QPainterPath shield = toPixels.map(ArmsShield());
