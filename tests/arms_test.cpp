@@ -241,7 +241,7 @@ std::vector<Lab> Seen(const QImage& arms) {
 // just under the closest pair of the set, so a new drawing that brings two
 // arms together shows here.
 TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
-    const double floor = 21.5;
+    const double floor = 24.0;
     QTransform toPixels;
     toPixels.scale(32.0 / 128, 32.0 / 128);
     const QPainterPath shield = toPixels.map(ArmsShield());
