@@ -9,12 +9,19 @@
 #include <QPainterPathStroker>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,7 +36,7 @@ const QColor Blue(0, 91, 174), Gold(255, 204, 0), Silver(255, 255, 255), Red(206
 
 // A point of open field in each shield, and the field's tincture.
 const struct { const char* file; QPoint field; QColor tincture; } Arms[25] = {
-    {"00-blekinge.svg", {5, 17}, Blue},      {"01-bohuslan.svg", {26, 5}, Silver},
+    {"00-blekinge.svg", {5, 17}, Blue},      {"01-bohuslan.svg", {8, 6}, Silver},
     {"02-dalarna.svg", {6, 18}, Blue},       {"03-dalsland.svg", {5, 21}, Silver},
     {"04-gotland.svg", {6, 5}, Blue},        {"05-gastrikland.svg", {24, 7}, Silver},
     {"06-halland.svg", {4, 4}, Blue},        {"07-halsingland.svg", {25, 7}, Black},
@@ -41,7 +48,7 @@ const struct { const char* file; QPoint field; QColor tincture; } Arms[25] = {
     {"18-varmland.svg", {6, 19}, Silver},    {"19-vasterbotten.svg", {27, 5}, Blue},
     {"20-vastergotland.svg", {27, 15}, Gold}, {"21-vastmanland.svg", {6, 6}, Silver},
     {"22-angermanland.svg", {27, 18}, Blue}, {"23-oland.svg", {20, 7}, Blue},
-    {"24-ostergotland.svg", {11, 4}, Red},
+    {"24-ostergotland.svg", {6, 14}, Red},
 };
 
 TEST(Arms, EveryProvinceHasItsDrawingInCatalogueOrder) {
@@ -170,5 +177,99 @@ TEST(Arms, EveryChargeStaysClearOfTheOutline) {
                 }
         EXPECT_EQ(count, 0) << "charge pixels at the edge, within x " << stray.left() << ".." << stray.right()
                             << ", y " << stray.top() << ".." << stray.bottom();
+    }
+}
+
+namespace {
+
+// One drawing at 32 px as a player's eye takes it in: blurred by a Gaussian
+// of 0.7 px (on the sRGB values, the edge pixels repeated), then in CIE Lab
+// (D65), one value a pixel, row by row.
+using Lab = std::array<double, 3>;
+
+std::vector<Lab> Seen(const QImage& arms) {
+    const int n = arms.width();
+    const double sigma = 0.7;
+    std::array<double, 7> kernel{};
+    double sum = 0;
+    for (int i = -3; i <= 3; ++i) sum += kernel[i + 3] = std::exp(-i * i / (2 * sigma * sigma));
+    for (double& k : kernel) k /= sum;
+    std::vector<std::array<double, 3>> rgb(n * n), across(n * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const QRgb c = arms.pixel(x, y);
+            rgb[y * n + x] = {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
+        }
+    const auto blur = [&](const std::vector<std::array<double, 3>>& from, std::vector<std::array<double, 3>>& to,
+                          int dx, int dy) {
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                std::array<double, 3> c{};
+                for (int i = -3; i <= 3; ++i) {
+                    const int sx = std::clamp(x + i * dx, 0, n - 1), sy = std::clamp(y + i * dy, 0, n - 1);
+                    for (int ch = 0; ch < 3; ++ch) c[ch] += kernel[i + 3] * from[sy * n + sx][ch];
+                }
+                to[y * n + x] = c;
+            }
+    };
+    blur(rgb, across, 1, 0);
+    blur(across, rgb, 0, 1);
+    std::vector<Lab> lab(n * n);
+    for (int i = 0; i < n * n; ++i) {
+        double lin[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const double v = rgb[i][ch] / 255;
+            lin[ch] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        const double xyz[3] = {(0.4124 * lin[0] + 0.3576 * lin[1] + 0.1805 * lin[2]) / 0.95047,
+                               0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2],
+                               (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.08883};
+        double f[3];
+        for (int ch = 0; ch < 3; ++ch)
+            f[ch] = xyz[ch] > 216.0 / 24389 ? std::cbrt(xyz[ch]) : (24389.0 / 27 * xyz[ch] + 16) / 116;
+        lab[i] = {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+    }
+    return lab;
+}
+
+}  // namespace
+
+// How alike two drawings look at 32 px: the mean CIE76 colour difference
+// (Euclidean distance in Lab) between them over the pixels whose centre lies
+// inside the shield; the median pair of the set is about 63. Two red beasts
+// walking on white, which a player mixes up, come under 20. The floor lies
+// just under the closest pair of the set, so a new drawing that brings two
+// arms together shows here.
+TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
+    const double floor = 24.0;
+    QTransform toPixels;
+    toPixels.scale(32.0 / 128, 32.0 / 128);
+    const QPainterPath shield = toPixels.map(ArmsShield());
+    std::vector<int> inside;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (shield.contains(QPointF(x + 0.5, y + 0.5))) inside.push_back(y * 32 + x);
+    ASSERT_GT(inside.size(), 600u);
+    std::vector<std::vector<Lab>> seen;
+    for (int k = 0; k < 25; ++k) seen.push_back(Seen(RenderArms(Drawing(k), 1.0)));
+    struct Pair { double figure; int a, b; };
+    std::vector<Pair> pairs;
+    for (int a = 0; a < 25; ++a)
+        for (int b = a + 1; b < 25; ++b) {
+            double total = 0;
+            for (const int i : inside)
+                total += std::hypot(seen[a][i][0] - seen[b][i][0], seen[a][i][1] - seen[b][i][1],
+                                    seen[a][i][2] - seen[b][i][2]);
+            pairs.push_back({total / double(inside.size()), a, b});
+        }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& p, const Pair& q) { return p.figure < q.figure; });
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& p = pairs[i];
+        const bool close = p.figure < floor;
+        if (i < 5 || close || qEnvironmentVariableIsSet("ARMS_ALL_PAIRS"))
+            std::printf("%6.1f  %s, %s\n", p.figure, std::string(ProvinceCatalogue[p.a]).c_str(),
+                        std::string(ProvinceCatalogue[p.b]).c_str());
+        EXPECT_FALSE(close) << ProvinceCatalogue[p.a] << " and " << ProvinceCatalogue[p.b] << " look alike: "
+                            << p.figure << " < " << floor;
     }
 }
