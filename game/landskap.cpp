@@ -11,14 +11,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// Ten real record lines need a few hundred bytes. The bound keeps a huge
-// damaged file from being read whole; what lies beyond it is never read.
-constexpr std::size_t RecordReadLimit = 4 << 20;
-
-}  // namespace
-
 std::int16_t DrawPick(float u) {
     // The product of a float and 25 is exact in a double; rint rounds halves
     // to the even neighbour, so 0.5 gives 0 and 2.5 gives 2.

@@ -13,6 +13,11 @@
 constexpr int RecordCount = 10;
 using RecordLines = std::array<std::string, RecordCount>;
 
+// How much of a record file is read, here or from a file the player
+// chooses: ten real lines need a few hundred bytes, and the bound keeps a
+// huge damaged file from being read whole; what lies beyond it is never read.
+constexpr std::size_t RecordReadLimit = std::size_t(4) << 20;
+
 // The first ten lines, as UTF-8; lines the file does not have are empty.
 // Accepts CR LF, LF and a lone CR as line ends, and a last line without one.
 // A file that starts with UTF-8's byte order mark, as a text editor may save

@@ -3,6 +3,7 @@
 
 #include "game/landskap.h"
 #include "web/web_board.h"
+#include "records/record_file.h"
 #include "web/web_host.h"
 
 #include <emscripten/bind.h>
@@ -109,7 +110,7 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::function("TableFile", &TableFile);
     emscripten::function("LoadTable", &LoadTable);
     emscripten::function("Replaced", &Replaced);
-    emscripten::constant("ReadLimit", WebHost::ReadLimit);
+    emscripten::constant("ReadLimit", RecordReadLimit);
     emscripten::function("Rehearse", &Rehearse);
 }
 

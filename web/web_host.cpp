@@ -233,7 +233,7 @@ void WebHost::Notice(const std::string& text, const std::string& question, std::
 }
 
 val WebHost::TableFile(val stored) {
-    const FileContents table = StoredTable(stored, ReadLimit);
+    const FileContents table = StoredTable(stored, RecordReadLimit);
     if (!table.ok() && table.status != FileResult::Status::Missing) {
         Notice("Topplistan kunde inte laddas ner: den kunde inte läsas (" + table.reason + ").");
         return val::null();

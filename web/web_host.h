@@ -52,7 +52,7 @@ public:
     // CR LF lines of Windows-1252, as a Uint8Array; null, with a message to
     // the player, when the storage could not be read.
     emscripten::val TableFile(emscripten::val stored);
-    // A file the player chose (its first ReadLimit bytes, or the name of the
+    // A file the player chose (its first RecordReadLimit bytes, or the name of the
     // error that kept it from being read): shown, and taken as the table if
     // the player says so.
     void LoadTable(const std::string& bytes, const std::string& error);
@@ -61,8 +61,6 @@ public:
     static constexpr const char* RecordKey = "Landskap/Record.dat";
     // How long a game end waits for another tab that is saving.
     static constexpr int LockPatienceMs = 3000;
-    // As much of a file as the desktop reads.
-    static constexpr std::size_t ReadLimit = std::size_t(4) << 20;
 
 private:
     void Tell(const std::string& heading, const std::string& text, bool fixedWidth, std::function<void()> closed);
