@@ -3,7 +3,7 @@
 
 #include "bitmap_font.h"
 
-#include "utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <array>

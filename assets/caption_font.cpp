@@ -3,7 +3,7 @@
 
 #include "caption_font.h"
 
-#include "utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <string_view>

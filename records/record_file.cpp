@@ -4,6 +4,7 @@
 #include "records/record_file.h"
 
 #include "records/windows1252.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include "records/record_table.h"
 
+#include "text/utf8.h"
+
 #include <cstdio>
 #include <tuple>
 #include <utility>
@@ -12,17 +14,8 @@ namespace {
 // The first `count` characters from character `first` (0-based) of a UTF-8
 // text. Characters, not bytes: "ä" is one character of a record line.
 std::string_view Characters(std::string_view text, std::size_t first, std::size_t count) {
-    std::size_t begin = text.size(), end = text.size(), index = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // continuation byte
-        if (index == first) begin = i;
-        if (index == first + count) {
-            end = i;
-            break;
-        }
-        ++index;
-    }
-    return begin >= end ? std::string_view() : text.substr(begin, end - begin);
+    text.remove_prefix(CharactersSize(text, first));
+    return text.substr(0, CharactersSize(text, count));
 }
 
 bool Digit(char c, char last = '9') { return c >= '0' && c <= last; }

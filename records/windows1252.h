@@ -22,9 +22,3 @@ std::string EncodeWindows1252(std::string_view utf8);
 // UTF-8 as it stands; a byte that is no part of a well-formed sequence is
 // read as Windows-1252, so a file that mixes the two loses nothing.
 std::string DecodeUtf8(std::string_view bytes);
-
-// One well-formed UTF-8 sequence at `pos` (no overlong form, no surrogate,
-// nothing above U+10FFFF), or U+FFFD for a single byte that starts none;
-// `pos` moves past what was read.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos);
-void AppendUtf8(std::string& out, char32_t c);

@@ -6,6 +6,7 @@
 #include "records/record_file.h"
 #include "records/record_form.h"
 #include "records/windows1252.h"
+#include "text/utf8.h"
 
 #include <cmath>
 #include <utility>
@@ -25,10 +26,7 @@ std::string Lines(const std::string& text) {
     while (start < text.size()) {
         std::size_t end = text.find("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        std::size_t cut = start;
-        for (int characters = 0; cut < end && characters < 200; ++characters)
-            do ++cut;
-            while (cut < end && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80);
+        const std::size_t cut = start + CharactersSize(std::string_view(text).substr(start, end - start), 200);
         shown += text.substr(start, cut - start) + (cut < end ? "\u2026" : "") + "\n";
         start = end + 2;
     }
