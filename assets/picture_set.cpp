@@ -4,7 +4,7 @@
 #include "picture_set.h"
 
 #include "arms.h"
-#include "board_art.h"
+#include "pixel_art/board_art.h"
 #include "qt_pixels.h"
 
 #include <QFile>

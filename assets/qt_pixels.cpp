@@ -3,7 +3,7 @@
 
 #include "qt_pixels.h"
 
-#include "caption_font.h"
+#include "pixel_art/caption_font.h"
 
 #include <QPainter>
 #include <algorithm>

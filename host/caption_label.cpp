@@ -3,7 +3,7 @@
 
 #include "host/caption_label.h"
 
-#include "caption_font.h"
+#include "pixel_art/caption_font.h"
 #include "qt_pixels.h"
 
 #include <QAccessibleWidget>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "arms.h"
-#include "bitmap_font.h"
-#include "board_art.h"
-#include "caption_font.h"
+#include "pixel_art/bitmap_font.h"
+#include "pixel_art/board_art.h"
+#include "pixel_art/caption_font.h"
 #include "game/provinces.h"
 #include "picture_set.h"
-#include "png.h"
+#include "pixel_art/png.h"
 #include "qt_pixels.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "caption_font.h"
+#include "pixel_art/caption_font.h"
 #include "game/board_window.h"
 
 // Where the web board puts its pieces, in the design's CSS pixels: the board

@@ -13,10 +13,10 @@
 // copies the page TEMPLATE to PAGE with "<!-- first frame -->" replaced by
 // the pictures and the link to STYLESHEET by its rules: the first paint then
 // waits for no other file.
-#include "board_art.h"
-#include "caption_font.h"
+#include "pixel_art/board_art.h"
+#include "pixel_art/caption_font.h"
 #include "game/provinces.h"
-#include "png.h"
+#include "pixel_art/png.h"
 #include "web/board_layout.h"
 
 #include <emscripten.h>

@@ -3,7 +3,7 @@
 
 #include "web/pixel_image.h"
 
-#include "png.h"
+#include "pixel_art/png.h"
 
 using emscripten::val;
 

@@ -3,10 +3,10 @@
 
 #include "web/web_board.h"
 
-#include "board_art.h"
-#include "caption_font.h"
+#include "pixel_art/board_art.h"
+#include "pixel_art/caption_font.h"
 #include "game/landskap.h"
-#include "png.h"
+#include "pixel_art/png.h"
 #include "web/board_layout.h"
 
 #include <algorithm>

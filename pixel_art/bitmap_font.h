@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "pixels.h"
+#include "pixel_art/pixels.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board_art.h"
+#include "pixel_art/board_art.h"
 
-#include "bitmap_font.h"
+#include "pixel_art/bitmap_font.h"
 
 #include <string>
 

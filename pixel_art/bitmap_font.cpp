@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "bitmap_font.h"
+#include "pixel_art/bitmap_font.h"
 
 #include "text/utf8.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pixels.h"
+#include "pixel_art/pixels.h"
 
 #include <algorithm>
 #include <array>
