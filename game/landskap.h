@@ -49,7 +49,6 @@ public:
     std::array<std::int16_t, 25> TileIdentity{};
     std::array<bool, 25> Placed{};
     bool Selected = false;
-    std::string AppDir;
     // 16 bits: the clock stops at 32767 s (9:06:07) and keeps that time.
     std::int16_t Seconds = 0;
     std::int16_t Pick = 0;
@@ -70,7 +69,6 @@ private:
     void AskName();
     void SaveAndReport(const std::string& line, const FileResult& lock);
     std::string RankAndSave(const std::string& line, const FileResult& lock);
-    std::string RecordPath() const;
 
     HostServices& host;
     BoardWindow& board;

@@ -43,20 +43,6 @@ struct Game : ::testing::Test {
     std::string Caption(Caption c) const { return board.captions.at(c); }
 };
 
-TEST(StartUp, AppDirEndsInOneSeparator) {
-    const struct { const char* path; const char* dir; } cases[] = {
-        {"C:\\Spel", "C:\\Spel\\"}, {"C:\\", "C:\\"}, {"", "\\"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        FakeHost host;
-        FakeBoard board;
-        Landskap game(host, board);
-        host.appPath = c.path;
-        game.Form_Load();
-        EXPECT_EQ(game.AppDir, c.dir);
-    }
-}
-
 TEST_F(Game, FormLoadLaysOutTilesSeedsAndNamesTheProvinces) {
     EXPECT_EQ(host.seed, 45296.5f);
     const int xs[] = {4, 44, 84, 124, 164}, ys[] = {4, 64, 124, 184, 244};
