@@ -31,11 +31,7 @@ void Landskap::Form_Load() {
 }
 
 void Landskap::LayoutTiles() {
-    for (int i = 0; i < 25; ++i) {
-        TileX[i] = std::int16_t(4 + 40 * (i % 5));
-        TileY[i] = std::int16_t(4 + 60 * (i / 5));
-        board.PlaceTile(i, TileX[i], TileY[i]);
-    }
+    for (int i = 0; i < 25; ++i) board.PlaceTile(i, 4 + 40 * (i % 5), 4 + 60 * (i / 5));
 }
 
 void Landskap::FillProvinceNames() {
@@ -81,7 +77,6 @@ void Landskap::Deal() {
 
 void Landskap::Shower_Click(int Index) {
     if (!Playing || Selected) return;
-    SelTile = std::int16_t(Index);
     SelProvince = TileIdentity[Index];
     Selected = true;
     // 111 marks a picked tile. It matches no name label, so picking the
@@ -93,8 +88,8 @@ void Landskap::Shower_Click(int Index) {
 void Landskap::Etikett_Click(int Index) {
     if (!Playing || !Selected) return;
     Selected = false;
-    SelLabel = std::int16_t(Index);
-    LabelProvince = std::int16_t(Index);  // a name label's identity is its own index
+    SelLabel = Index;
+    LabelProvince = Index;  // a name label's identity is its own index
     board.SetLamp(SelLabel, true);
     if (LabelProvince == SelProvince) Correct[SelLabel] = true;
     Given[SelLabel] = SelProvince;
