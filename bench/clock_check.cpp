@@ -34,12 +34,12 @@ int main(int argc, char** argv) {
     double late = 0, early = 0;
     // Connected after the board's own handler, so each tick has been counted.
     QObject::connect(&board.Tidtagare(), &QTimer::timeout, &app, [&] {
-        const double offset = double(wall.nsecsElapsed()) / 1e6 - 1000.0 * game.Seconds;
+        const double offset = double(wall.nsecsElapsed()) / 1e6 - 1000.0 * game.GetSeconds();
         late = std::max(late, offset);
         early = std::min(early, offset);
-        if (game.Seconds < seconds) return;
+        if (game.GetSeconds() < seconds) return;
         const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-        std::printf("ticks %d  wall %.4f s  drift %+.1f ms  single ticks %+.1f..%+.1f ms\n", int(game.Seconds),
+        std::printf("ticks %d  wall %.4f s  drift %+.1f ms  single ticks %+.1f..%+.1f ms\n", int(game.GetSeconds()),
                     elapsed, (elapsed - seconds) * 1000.0, early, late);
         QCoreApplication::quit();
     });

@@ -4,10 +4,11 @@
 #include "fakes/fake_board.h"
 #include "fakes/fake_host.h"
 #include "game/landskap.h"
-#include "host/file_io.h"
+#include "host/disk_record_store.h"
 #include "records/record_file.h"
 #include "records/record_table.h"
 
+#include <QObject>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -66,17 +67,19 @@ void BM_SortRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_SortRecords);
 
-// The game end's disk work on a temporary folder: lock, read, rank, write
-// the new file beside the old one, flush, rename, unlock.
+// The game end's disk work on a temporary folder, through the desktop's
+// record store: lock, read, rank, write the new file beside the old one,
+// flush, rename, unlock.
 void BM_RecordFileRankAndSave(benchmark::State& state) {
     char pattern[] = "/tmp/landskap-bench-XXXXXX";
     const std::filesystem::path dir = mkdtemp(pattern);
-    const std::string path = (dir / "Record.dat").string();
-    WriteFileAtomically(path, FullTable());
+    QObject context;
+    DiskRecordStore store(context, dir.string());
+    store.Replace(FullTable());
     for (auto _ : state) {
         FileResult lock;
-        const int fd = TryLockRecordsFolder(path, lock);
-        const FileContents file = ReadFileBytes(path, 4 << 20);
+        store.Lock([&](const FileResult& result) { lock = result; });  // answers at once when nobody holds it
+        const FileContents file = store.Read(RecordReadLimit);
         std::array<std::string, 11> lines;
         const RecordLines stored = ParseRecordFile(file.bytes);
         std::copy(stored.begin(), stored.end(), lines.begin());
@@ -84,8 +87,8 @@ void BM_RecordFileRankAndSave(benchmark::State& state) {
         // saves the same table.
         lines[10] = "09 01:30 2003-01-15 Ny spelare";
         SortRecords(lines, 0, 10);
-        const FileResult saved = WriteFileAtomically(path, FormatRecordFile(lines));
-        UnlockFolder(fd);
+        const FileResult saved = store.Replace(FormatRecordFile(lines));
+        store.Unlock();
         if (!lock.ok() || !saved.ok()) state.SkipWithError("record file not saved");
         benchmark::DoNotOptimize(lines);
     }

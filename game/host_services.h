@@ -3,27 +3,13 @@
 
 #pragma once
 
+#include "game/record_store.h"
 #include "records/date.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
 
-// The outcome of a file operation. `reason` is a short Swedish phrase for the
-// player ("disken är full"); it is empty on success.
-struct FileResult {
-    enum class Status { Ok, Missing, Failed };
-    Status status = Status::Ok;
-    std::string reason;
-    bool ok() const { return status == Status::Ok; }
-};
-
-struct FileContents : FileResult {
-    std::string bytes;
-};
-
-// Everything the game takes from the platform. Text is UTF-8; a path is the
-// file system's bytes, as AppPath gives them.
+// Everything the game takes from the platform. Text is UTF-8.
 //
 // The dialogs and the record lock answer through a callback, because a host
 // may have to return to its event loop before it has the answer (a page in
@@ -34,23 +20,13 @@ class HostServices {
 public:
     virtual ~HostServices() = default;
 
-    virtual std::string AppPath() = 0;                 // folder of the program
-    virtual char PathSeparator() = 0;                  // what AppPath's folders are joined with
     virtual float Timer() = 0;                         // seconds since midnight
     virtual void Randomize(float seed) = 0;
     virtual float Rnd() = 0;                           // 0 <= u < 1
     virtual Date Today() = 0;
 
-    // Reads at most `limit` bytes from the start of the file; Missing when
-    // there is no file at all.
-    virtual FileContents ReadFile(const std::string& path, std::size_t limit) = 0;
-    // Replaces the file as a whole: on failure the old file is left untouched.
-    virtual FileResult WriteFile(const std::string& path, const std::string& bytes) = 0;
-    // Keeps other copies of the game away from the record file between
-    // reading and writing it. Gives up after a few seconds, and answers with
-    // the reason then; UnlockRecords follows only a lock that was had.
-    virtual void LockRecords(const std::string& path, std::function<void(FileResult)> locked) = 0;
-    virtual void UnlockRecords() = 0;
+    // The top-ten table, the same store for every game end of the run.
+    virtual RecordStore& Store() = 0;
 
     // The name prompt: answers with the typed text, "" on cancel.
     virtual void InputBox(const std::string& prompt, const std::string& title,

@@ -23,9 +23,6 @@ Landskap::Landskap(HostServices& host, BoardWindow& board) : host(host), board(b
 }
 
 void Landskap::Form_Load() {
-    AppDir = host.AppPath();
-    const char separator = host.PathSeparator();
-    if (AppDir.empty() || AppDir.back() != separator) AppDir += separator;
     host.Randomize(host.Timer());
     LayoutTiles();
     FillProvinceNames();
@@ -34,11 +31,7 @@ void Landskap::Form_Load() {
 }
 
 void Landskap::LayoutTiles() {
-    for (int i = 0; i < 25; ++i) {
-        TileX[i] = std::int16_t(4 + 40 * (i % 5));
-        TileY[i] = std::int16_t(4 + 60 * (i / 5));
-        board.PlaceTile(i, TileX[i], TileY[i]);
-    }
+    for (int i = 0; i < 25; ++i) board.PlaceTile(i, 4 + 40 * (i % 5), 4 + 60 * (i / 5));
 }
 
 void Landskap::FillProvinceNames() {
@@ -84,7 +77,6 @@ void Landskap::Deal() {
 
 void Landskap::Shower_Click(int Index) {
     if (!Playing || Selected) return;
-    SelTile = std::int16_t(Index);
     SelProvince = TileIdentity[Index];
     Selected = true;
     // 111 marks a picked tile. It matches no name label, so picking the
@@ -96,8 +88,8 @@ void Landskap::Shower_Click(int Index) {
 void Landskap::Etikett_Click(int Index) {
     if (!Playing || !Selected) return;
     Selected = false;
-    SelLabel = std::int16_t(Index);
-    LabelProvince = std::int16_t(Index);  // a name label's identity is its own index
+    SelLabel = Index;
+    LabelProvince = Index;  // a name label's identity is its own index
     board.SetLamp(SelLabel, true);
     if (LabelProvince == SelProvince) Correct[SelLabel] = true;
     Given[SelLabel] = SelProvince;
@@ -152,8 +144,6 @@ void Landskap::TellAnswers() {
     }
 }
 
-std::string Landskap::RecordPath() const { return AppDir + "Record.dat"; }
-
 // The tally shows with the last pairing; the prompt and the file work wait
 // until that click has been answered on screen.
 void Landskap::EvaluateGame() {
@@ -168,13 +158,13 @@ void Landskap::AskName() {
         const std::string score = "0" + std::to_string(RightAnswers);
         const std::string line =
             RecordLine(score.substr(score.size() - 2), SecsToMins(Seconds), host.Today(), CleanName(typed));
-        host.LockRecords(RecordPath(), [this, line](const FileResult& lock) { SaveAndReport(line, lock); });
+        host.Store().Lock([this, line](const FileResult& lock) { SaveAndReport(line, lock); });
     });
 }
 
 void Landskap::SaveAndReport(const std::string& line, const FileResult& lock) {
     const std::string problem = RankAndSave(line, lock);
-    if (lock.ok()) host.UnlockRecords();
+    if (lock.ok()) host.Store().Unlock();
     const auto report = [this] { host.MsgBox(ReportText(Records), [this] { Ending = false; }); };
     if (problem.empty()) report();
     else host.Warning(problem, report);
@@ -183,8 +173,8 @@ void Landskap::SaveAndReport(const std::string& line, const FileResult& lock) {
 // Ranks the new line into the table on disk and writes the table back.
 // Returns what the player must be told if the file was left as it was.
 std::string Landskap::RankAndSave(const std::string& line, const FileResult& lock) {
-    const std::string path = RecordPath();
-    const FileContents file = host.ReadFile(path, RecordReadLimit);
+    RecordStore& store = host.Store();
+    const FileContents file = store.Read(RecordReadLimit);
     const bool readable = file.status != FileResult::Status::Failed;
     const RecordLines stored = readable ? ParseRecordFile(file.bytes) : RecordLines{};
     std::copy(stored.begin(), stored.end(), Records.begin());
@@ -192,11 +182,11 @@ std::string Landskap::RankAndSave(const std::string& line, const FileResult& loc
     SortRecords(Records, 0, 10);
 
     if (!readable)
-        return "Topplistan i filen\n" + path + "\nkunde inte läsas (" + file.reason +
+        return "Topplistan i filen\n" + store.Name() + "\nkunde inte läsas (" + file.reason +
                ").\n\nFilen lämnas som den är, och ditt resultat sparas inte i den.";
-    const FileResult saved = lock.ok() ? host.WriteFile(path, FormatRecordFile(Records)) : lock;
+    const FileResult saved = lock.ok() ? store.Replace(FormatRecordFile(Records)) : lock;
     if (saved.ok()) return {};
-    return "Topplistan kunde inte sparas i filen\n" + path + "\n(" + saved.reason + ").\n\n" +
+    return "Topplistan kunde inte sparas i filen\n" + store.Name() + "\n(" + saved.reason + ").\n\n" +
            (file.status == FileResult::Status::Missing ? "Ingen fil har skapats" : "Filen är orörd") +
            ", och ditt resultat är inte sparat.";
 }

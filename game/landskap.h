@@ -30,37 +30,43 @@ public:
     static constexpr int UsedTile = 111;
     static constexpr int NotChosen = -1;
 
+    // What hosts and tests may read; only the event procedures change it.
+    const std::array<std::string, 11>& GetRecords() const { return Records; }
+    const std::array<std::string, 25>& GetProvinceNames() const { return ProvinceNames; }
+    const std::array<bool, 25>& GetCorrect() const { return Correct; }
+    const std::array<int, 25>& GetTileIdentity() const { return TileIdentity; }
+    int GetAttempts() const { return Attempts; }
+    int GetSeconds() const { return Seconds; }
+    int GetRightAnswers() const { return RightAnswers; }
+    bool GetSelected() const { return Selected; }
+    bool GetPlaying() const { return Playing; }
+
+private:
     std::array<std::string, 11> Records;
     std::array<std::string, 25> ProvinceNames;
-    std::int16_t SelTile = 0;
-    std::int16_t SelProvince = 0;
-    std::int16_t SelLabel = 0;
-    std::int16_t LabelProvince = 0;
+    int SelProvince = 0;
+    int SelLabel = 0;
+    int LabelProvince = 0;
     std::array<bool, 25> Correct{};
     // The identity of the tile each name label was paired with last in this
     // game, a province or UsedTile; NotChosen until the name is chosen.
-    std::array<std::int16_t, 25> Given{};
-    // 16 bits, as the board's counters always were; play stops at the game
-    // end, so Attempts never gets near the limit.
-    std::int16_t Attempts = 0;
-    std::array<std::int16_t, 25> TileX{};
-    std::array<std::int16_t, 25> TileY{};
+    std::array<int, 25> Given{};
+    // Play stops at the game end, so Attempts never gets near any limit.
+    int Attempts = 0;
     // What each tile holds: the province dealt to it, or UsedTile once picked.
-    std::array<std::int16_t, 25> TileIdentity{};
+    std::array<int, 25> TileIdentity{};
     std::array<bool, 25> Placed{};
     bool Selected = false;
-    std::string AppDir;
     // 16 bits: the clock stops at 32767 s (9:06:07) and keeps that time.
     std::int16_t Seconds = 0;
     std::int16_t Pick = 0;
-    std::int16_t RightAnswers = 0;  // counted at the game end
+    int RightAnswers = 0;  // counted at the game end
     // From Start to the game end. Clicks on the board count only then.
     bool Playing = false;
     // From the game end until the player has closed the report: the prompt,
     // the file work and the messages. Start waits for it.
     bool Ending = false;
 
-private:
     void LayoutTiles();
     void FillProvinceNames();
     void Deal();
@@ -70,7 +76,6 @@ private:
     void AskName();
     void SaveAndReport(const std::string& line, const FileResult& lock);
     std::string RankAndSave(const std::string& line, const FileResult& lock);
-    std::string RecordPath() const;
 
     HostServices& host;
     BoardWindow& board;

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (screen) board.setScreen(screen);
     else screen = board.screen();
     // The arms wait for the first Start: the window opens without them.
-    board.UsePictures(BuildBoardPictures(game.ProvinceNames, screen->devicePixelRatio()));
+    board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), screen->devicePixelRatio()));
     PlaceWindow(board, screen->availableGeometry());
     board.show();
     // The icon is for the task bar and the window frame, not the board: it is

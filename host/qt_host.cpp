@@ -3,7 +3,6 @@
 
 #include "host/qt_host.h"
 
-#include "host/file_io.h"
 #include "host/prompt_guard.h"
 #include "host/report_box.h"
 #include "records/record_file.h"
@@ -35,13 +34,7 @@ QString WarningText(const std::string& text) {
 
 // Decided once, so every game end reads and writes the same file.
 QtHost::QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder)
-    : window(window), tidtagare(tidtagare), folder(RecordFolder(programFolder)) {}
-
-// The folder's bytes, UTF-8 or not: the game only appends "Record.dat" and
-// hands the path back to the calls below.
-std::string QtHost::AppPath() { return folder.ends_with('/') ? folder : folder + '/'; }
-
-char QtHost::PathSeparator() { return '/'; }
+    : window(window), tidtagare(tidtagare), records(window, RecordFolder(programFolder)) {}
 
 float QtHost::Timer() { return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
 
@@ -56,39 +49,7 @@ Date QtHost::Today() {
     return {today.year(), today.month(), today.day()};
 }
 
-FileContents QtHost::ReadFile(const std::string& path, std::size_t limit) { return ReadFileBytes(path, limit); }
-
-FileResult QtHost::WriteFile(const std::string& path, const std::string& bytes) {
-    return WriteFileAtomically(path, bytes);
-}
-
-// The data folder is made here, when a table is first saved in it, so a
-// failure to make it is told with the reason, in the save's message.
-void QtHost::LockRecords(const std::string& path, std::function<void(FileResult)> locked) {
-    const FileResult made = MakeFolders(folder);
-    if (!made.ok()) return locked(made);
-    lockWait = {path, std::chrono::steady_clock::now() + LockPatience, std::move(locked)};
-    TryLock();
-}
-
-// Another copy holds the lock only while it saves, a few milliseconds. It is
-// asked again every 20 ms from the event loop, never by sleeping: the window
-// keeps painting while it waits.
-void QtHost::TryLock() {
-    FileResult result;
-    bool busy = false;
-    recordLock = TryLockRecordsFolder(lockWait.path, result, &busy);
-    if (busy && std::chrono::steady_clock::now() < lockWait.deadline) {
-        QTimer::singleShot(20, &window, [this] { TryLock(); });
-        return;
-    }
-    std::exchange(lockWait.locked, {})(result);
-}
-
-void QtHost::UnlockRecords() {
-    UnlockFolder(recordLock);
-    recordLock = -1;
-}
+RecordStore& QtHost::Store() { return records; }
 
 // Making the name prompt loads the platform's fonts, tens of milliseconds.
 // It is made in the first game's idle time, so the last pairing opens it at

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/host_services.h"
+#include "host/disk_record_store.h"
 #include "host/record_folder.h"
 
 #include <chrono>
@@ -22,16 +23,11 @@ public:
     // Where the records live follows from the program's folder (RecordFolder).
     QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder = ProgramFolder());
 
-    std::string AppPath() override;  // where Record.dat lives
-    char PathSeparator() override;
     float Timer() override;
     void Randomize(float seed) override;
     float Rnd() override;
     Date Today() override;
-    FileContents ReadFile(const std::string& path, std::size_t limit) override;
-    FileResult WriteFile(const std::string& path, const std::string& bytes) override;
-    void LockRecords(const std::string& path, std::function<void(FileResult)> locked) override;
-    void UnlockRecords() override;
+    RecordStore& Store() override;  // Record.dat in the records' folder
     void InputBox(const std::string& prompt, const std::string& title,
                   std::function<void(std::string)> answered) override;
     void MsgBox(const std::string& text, std::function<void()> closed) override;
@@ -40,24 +36,15 @@ public:
     void EnableTimer(bool on) override;
     void End() override;
 
-    // How long a game end waits for another copy that is saving.
-    static constexpr std::chrono::milliseconds LockPatience{3000};
     // How long after the name prompt shows no click or Enter answers it.
     std::chrono::milliseconds promptGuard{500};
 
 private:
-    void TryLock();
     QInputDialog& Prompt();
 
     QWidget& window;
     QTimer& tidtagare;
-    std::string folder;
+    DiskRecordStore records;
     std::mt19937 generator;
-    int recordLock = -1;
     QInputDialog* prompt = nullptr;  // made while the first game runs, kept for the next
-    struct {
-        std::string path;
-        std::chrono::steady_clock::time_point deadline;
-        std::function<void(FileResult)> locked;
-    } lockWait;
 };

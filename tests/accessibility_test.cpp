@@ -27,7 +27,7 @@ struct ScreenReader : ::testing::Test {
     void SetUp() override {
         board.Attach(game);
         game.Form_Load();
-        board.UsePictures(BuildBoardPictures(game.ProvinceNames, 1.0));
+        board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), 1.0));
         board.show();  // the names are given as the window opens
         Bridge()->setActive(true);  // as when a screen reader is running
         focusEvents.clear();
@@ -56,7 +56,7 @@ struct ScreenReader : ::testing::Test {
         Walk(QAccessible::queryAccessibleInterface(&board), all);
         return all;
     }
-    QString Province(int k) const { return QString::fromStdString(game.ProvinceNames[k]); }
+    QString Province(int k) const { return QString::fromStdString(game.GetProvinceNames()[k]); }
     QAccessibleInterface* Named(const QString& name) {
         for (QAccessibleInterface* object : Read())
             if (object->text(QAccessible::Name) == name) return object;
@@ -92,12 +92,12 @@ TEST_F(ScreenReader, TilesAndNamesAreButtonsCaptionsTextsAndNothingIsFiller) {
 TEST_F(ScreenReader, PressingATileThenItsNamePairsThemAndTheLampIsInTheDescription) {
     host.DealInCatalogueOrder();
     Named("Start")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    ASSERT_TRUE(game.Playing);
+    ASSERT_TRUE(game.GetPlaying());
     Named("Ruta 4")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QAccessibleInterface* name = Named(Province(3));
     EXPECT_EQ(name->text(QAccessible::Description).toStdString(), "");
     name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(game.Correct[3]);
+    EXPECT_TRUE(game.GetCorrect()[3]);
     EXPECT_EQ(name->text(QAccessible::Description).toStdString(), "Grön lampa");
     EXPECT_EQ(Named("Ruta 4")->text(QAccessible::Description).toStdString(), "");
 }

@@ -23,7 +23,7 @@ struct BoardFixture : ::testing::Test {
     void Open(PictureSet (*build)(const std::array<std::string, 25>& names, qreal dpr)) {
         board.Attach(game);
         game.Form_Load();
-        board.UsePictures(build(game.ProvinceNames, 1.0));
+        board.UsePictures(build(game.GetProvinceNames(), 1.0));
     }
     QWidget* Control(const QString& name) const {
         QWidget* w = board.findChild<QWidget*>(name);

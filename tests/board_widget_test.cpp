@@ -60,7 +60,7 @@ TEST_F(Board, TileThenNameClickLightsTheLampAndCounts) {
     StartInOrder();
     Click("Shower(6)");
     QTest::mouseClick(Control("Etikett(6)"), Qt::LeftButton, {}, QPoint(100, 9));
-    EXPECT_TRUE(game.Correct[6]);
+    EXPECT_TRUE(game.GetCorrect()[6]);
     EXPECT_EQ(Text("Info"), "1");
     const QImage lamp = Control("Lamp(6)")->grab().toImage();
     EXPECT_EQ(lamp.pixelColor(8, 7), QColor(87, 255, 87));  // green only
@@ -70,7 +70,7 @@ TEST_F(Board, ClickOnALampReachesItsNameLabel) {
     StartInOrder();
     Click("Shower(2)");
     QTest::mouseClick(Control("Etikett(2)"), Qt::LeftButton, {}, QPoint(7 + 5, 4 + 5));
-    EXPECT_TRUE(game.Correct[2]);
+    EXPECT_TRUE(game.GetCorrect()[2]);
 }
 
 TEST_F(Board, TileShowsItsArmsUntilPickedThenTheFieldColour) {
@@ -175,7 +175,7 @@ TEST_F(Board, ScreenReadersHearSwedishNamesButNeverATilesProvince) {
         const QString tile = QString("Shower(%1)").arg(i);
         EXPECT_EQ(spoken(tile), QString("Ruta %1").arg(i + 1));
         EXPECT_EQ(spoken(tile, QAccessible::Description), "");
-        EXPECT_EQ(spoken(QString("Etikett(%1)").arg(i)), QString::fromStdString(game.ProvinceNames[i]));
+        EXPECT_EQ(spoken(QString("Etikett(%1)").arg(i)), QString::fromStdString(game.GetProvinceNames()[i]));
     }
     const struct { const char* control; const char* name; } named[] = {
         {"Start", "Start"},  {"ExitMe", "Avsluta"}, {"TimeShow", "Tid: 00:00"}, {"Finish", "Sluttid: 00:00"},

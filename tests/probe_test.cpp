@@ -44,7 +44,7 @@ QImage PlayedBoard(int n) {
     Landskap game(host, board);
     board.Attach(game);
     game.Form_Load();
-    board.UsePictures(BuildBoardPictures(game.ProvinceNames, n));
+    board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), n));
     host.DealInCatalogueOrder();
     QTest::mouseClick(board.findChild<QWidget*>("Start"), Qt::LeftButton);
     QTest::mouseClick(board.findChild<QWidget*>("Shower(0)"), Qt::LeftButton);

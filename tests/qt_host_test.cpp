@@ -94,7 +94,9 @@ struct RecordFolder : Files {
     QWidget window;
     QTimer timer;
     Environment environment;
-    std::string Where(const std::string& programFolder) { return QtHost(window, timer, programFolder).AppPath(); }
+    std::string Where(const std::string& programFolder) {
+        return QtHost(window, timer, programFolder).Store().Name();
+    }
     static std::string App() { return QCoreApplication::applicationName().toStdString(); }
 };
 
@@ -117,7 +119,7 @@ TEST_F(RecordFolder, InstalledCopiesUseTheDataFolderPortableOnesTheirOwn) {
         {bytes, bytes + "/"},
         {ProgramFolder(), ProgramFolder() + "/"},            // the build tree
         {Path("gone"), data}};                               // nowhere to write
-    for (const auto& c : cases) EXPECT_EQ(Where(c.program), c.records) << c.program;
+    for (const auto& c : cases) EXPECT_EQ(Where(c.program), c.records + "Record.dat") << c.program;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home))) << "made before a table is saved";
 }
 
@@ -128,10 +130,10 @@ TEST_F(RecordFolder, WithoutHomeTheDataFolderIsInTheUsersOwnHome) {
     environment.Set("XDG_DATA_HOME", nullptr);
     const passwd* user = ::getpwuid(::geteuid());
     ASSERT_NE(user, nullptr);
-    EXPECT_EQ(Where(Path("gone")), std::string(user->pw_dir) + "/.local/share/" + App() + "/");
+    EXPECT_EQ(Where(Path("gone")), std::string(user->pw_dir) + "/.local/share/" + App() + "/Record.dat");
     const std::string data = Path("data") + "/";
     environment.Set("XDG_DATA_HOME", &data);
-    EXPECT_EQ(Where(Path("gone")), Path("data") + "/" + App() + "/");
+    EXPECT_EQ(Where(Path("gone")), Path("data") + "/" + App() + "/Record.dat");
 }
 
 // While another copy saves, the game end waits from the event loop: timers
@@ -151,13 +153,13 @@ TEST_F(Files, WaitingForTheLockKeepsTheEventLoopRunning) {
     });
     ticker.start(10);
     std::optional<FileResult> answer;
-    host.LockRecords(path, [&](const FileResult& result) { answer = result; });
+    host.Store().Lock([&](const FileResult& result) { answer = result; });
     EXPECT_FALSE(answer);
     QEventLoop loop;
     while (!answer) loop.processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_TRUE(answer->ok());
     EXPECT_GE(ticks, 5);
-    host.UnlockRecords();
+    host.Store().Unlock();
 }
 
 // Deferred work waits for the event loop, and for the repaint the current
@@ -269,7 +271,7 @@ TEST(NamePrompt, AfterTheGuardOnlyAFreshKeyAnswersAndTheFieldKeepsAHundredCharac
     EXPECT_EQ(answer, "Bo");
 }
 
-TEST(QtHostServices, RandomNumbersStayBelowOneAndTheFolderEndsInASeparator) {
+TEST(QtHostServices, RandomNumbersStayBelowOne) {
     QWidget window;
     QTimer timer;
     QtHost host(window, timer);
@@ -278,7 +280,18 @@ TEST(QtHostServices, RandomNumbersStayBelowOneAndTheFolderEndsInASeparator) {
     for (int i = 0; i < 100000; ++i) highest = std::max(highest, host.Rnd());
     EXPECT_LT(highest, 1.0f);
     EXPECT_GT(highest, 0.99f);
-    EXPECT_EQ(host.AppPath().back(), '/');
+}
+
+// The table's name is its path: one separator between the folder and the
+// file, also where the folder already ends in one, as the root does.
+TEST(QtHostServices, TheRecordFileIsJoinedToItsFolderByOneSeparator) {
+    QWidget window;
+    QTimer timer;
+    EXPECT_TRUE(QtHost(window, timer).Store().Name().ends_with("/Record.dat"));
+    const struct { const char* folder; const char* name; } cases[] = {
+        {"/home/spel", "/home/spel/Record.dat"}, {"/home/spel/", "/home/spel/Record.dat"}, {"/", "/Record.dat"},
+        {"", "/Record.dat"}};
+    for (const auto& c : cases) EXPECT_EQ(DiskRecordStore(window, c.folder).Name(), c.name) << c.folder;
 }
 
 }  // namespace

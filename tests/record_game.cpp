@@ -26,12 +26,14 @@ namespace {
 
 // The Qt binding with its dialogs answered by the script.
 struct ScriptedHost : QtHost {
-    ScriptedHost(QWidget& w, QTimer& t, std::string folder, std::string name, int delay)
-        : QtHost(w, t), folder(std::move(folder)), name(std::move(name)), delay(delay) {}
-    std::string folder, name;
+    ScriptedHost(QWidget& w, QTimer& t, const std::string& folder, std::string name, int delay)
+        : QtHost(w, t), records(w, folder), own(folder == "-"), name(std::move(name)), delay(delay) {}
+    DiskRecordStore records;
+    bool own;
+    std::string name;
     int delay, draws = 0;
 
-    std::string AppPath() override { return folder == "-" ? QtHost::AppPath() : folder; }
+    RecordStore& Store() override { return own ? QtHost::Store() : records; }
     float Rnd() override { return float(draws++ % 25) / 25.0f; }
     void InputBox(const std::string&, const std::string&, std::function<void(std::string)> answered) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));

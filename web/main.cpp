@@ -23,18 +23,18 @@ bool played = false;  // the player has pressed, typed or studied something
 
 // The host of a game nobody sees (Rehearse): it deals in catalogue order,
 // keeps no files and shows nothing.
-class RehearsalHost : public HostServices {
+class RehearsalHost : public HostServices, public RecordStore {
 public:
-    std::string AppPath() override { return "/"; }
-    char PathSeparator() override { return '/'; }
     float Timer() override { return 0; }
     void Randomize(float) override {}
     float Rnd() override { return float(next++ % 25) / 25; }
     Date Today() override { return {}; }
-    FileContents ReadFile(const std::string&, std::size_t) override { return {}; }
-    FileResult WriteFile(const std::string&, const std::string&) override { return {}; }
-    void LockRecords(const std::string&, std::function<void(FileResult)>) override {}
-    void UnlockRecords() override {}
+    RecordStore& Store() override { return *this; }
+    std::string Name() const override { return {}; }
+    FileContents Read(std::size_t) override { return {}; }
+    FileResult Replace(const std::string&) override { return {}; }
+    void Lock(std::function<void(FileResult)>) override {}
+    void Unlock() override {}
     void InputBox(const std::string&, const std::string&, std::function<void(std::string)>) override {}
     void MsgBox(const std::string&, std::function<void()>) override {}
     void Warning(const std::string&, std::function<void()>) override {}

@@ -53,6 +53,9 @@ FileContents StoredTable(const val& stored, std::size_t limit) {
     return result;
 }
 
+// What the page's Web Lock waits for another tab that is saving.
+double PatienceMs() { return double(RecordStore::LockPatience.count()); }
+
 val ByteArray(const std::string& bytes) {
     return val::global("Uint8Array").new_(val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
 }
@@ -67,12 +70,6 @@ std::string StorageReason(const std::string& error) {
 }
 
 WebHost::WebHost() : page(val::global("LandskapPage")), random(val::global("Math")["random"]) {}
-
-// The record path is "Landskap/Record.dat", the key of the table in the
-// browser's storage; it is what the messages name as the file.
-std::string WebHost::AppPath() { return "Landskap"; }
-
-char WebHost::PathSeparator() { return '/'; }
 
 float WebHost::Timer() {
     const val now = val::global("Date").new_();
@@ -96,31 +93,30 @@ Date WebHost::Today() {
     return {now.call<int>("getFullYear"), now.call<int>("getMonth") + 1, now.call<int>("getDate")};
 }
 
-// Only inside the game end's transaction, between LockRecords and
-// UnlockRecords.
-FileContents WebHost::ReadFile(const std::string& path, std::size_t limit) {
+// Only inside the game end's transaction, between Lock and Unlock.
+FileContents WebHost::Read(std::size_t limit) {
     if (!lockReason.empty()) {
         FileContents none;
         none.status = FileResult::Status::Failed;
         none.reason = lockReason;
         return none;
     }
-    return StoredTable(page.call<val>("read", path), limit);
+    return StoredTable(page.call<val>("read", std::string(RecordKey)), limit);
 }
 
 // The write is put into the transaction; whether it holds is known when the
 // transaction commits, and until then the game's next message waits.
-FileResult WebHost::WriteFile(const std::string& path, const std::string& bytes) {
-    const std::string error = page.call<std::string>("write", path, ByteArray(bytes));
+FileResult WebHost::Replace(const std::string& bytes) {
+    const std::string error = page.call<std::string>("write", std::string(RecordKey), ByteArray(bytes));
     if (!error.empty()) return {FileResult::Status::Failed, StorageReason(error)};
     saving = true;
     return {};
 }
 
-void WebHost::LockRecords(const std::string& path, std::function<void(FileResult)> then) {
+void WebHost::Lock(std::function<void(FileResult)> then) {
     locked = std::move(then);
     lockReason.clear();
-    page.call<void>("lock", path, LockPatienceMs);
+    page.call<void>("lock", std::string(RecordKey), PatienceMs());
 }
 
 void WebHost::LockAnswered(const std::string& error) {
@@ -131,7 +127,7 @@ void WebHost::LockAnswered(const std::string& error) {
 }
 
 // The transaction commits, and the lock ends, once the game has returned.
-void WebHost::UnlockRecords() {}
+void WebHost::Unlock() {}
 
 void WebHost::Saved(const std::string& error) {
     if (!std::exchange(saving, false)) return;
@@ -140,7 +136,7 @@ void WebHost::Saved(const std::string& error) {
         if (report) report();
         return;
     }
-    Warning("Topplistan kunde inte sparas i filen\n" + std::string(RecordKey) + "\n(" + StorageReason(error) +
+    Warning("Topplistan kunde inte sparas i filen\n" + Name() + "\n(" + StorageReason(error) +
                 ").\n\nDen sparade topplistan är orörd, och ditt resultat är inte sparat.",
             [report] {
                 if (report) report();
@@ -250,7 +246,7 @@ void WebHost::LoadTable(const std::string& bytes, const std::string& error) {
                "25 04:17 2003-01-15 Namn\n\nDin topplista är orörd.");
     } else {
         Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?", [this, lines] {
-            page.call<void>("replace", std::string(RecordKey), ByteArray(FormatRecordFile(lines)), LockPatienceMs);
+            page.call<void>("replace", std::string(RecordKey), ByteArray(FormatRecordFile(lines)), PatienceMs());
         });
     }
 }

@@ -12,27 +12,22 @@
 #include <vector>
 
 // The platform as a web page gives it. The record table lives in the
-// browser's IndexedDB under the record path ("Landskap/Record.dat"), as the
+// browser's IndexedDB under RecordKey ("Landskap/Record.dat"), as the
 // bytes of the desktop's Record.dat; the game end reads, ranks and writes it
 // in one readwrite transaction, which the page script opens as the record
 // lock and commits after the write. The dialogs are the page's own <dialog>
 // elements. Whatever needs a promise or an event of the browser goes through
 // the page script (page.js), which answers through the functions main.cpp
 // exports.
-class WebHost : public HostServices {
+class WebHost : public HostServices, public RecordStore {
 public:
     WebHost();
 
-    std::string AppPath() override;
-    char PathSeparator() override;
     float Timer() override;
     void Randomize(float seed) override;
     float Rnd() override;
     Date Today() override;
-    FileContents ReadFile(const std::string& path, std::size_t limit) override;
-    FileResult WriteFile(const std::string& path, const std::string& bytes) override;
-    void LockRecords(const std::string& path, std::function<void(FileResult)> locked) override;
-    void UnlockRecords() override;
+    RecordStore& Store() override { return *this; }
     void InputBox(const std::string& prompt, const std::string& title,
                   std::function<void(std::string)> answered) override;
     void MsgBox(const std::string& text, std::function<void()> closed) override;
@@ -40,6 +35,12 @@ public:
     void Defer(std::function<void()> work) override;
     void EnableTimer(bool on) override;
     void End() override;
+
+    std::string Name() const override { return RecordKey; }  // what the messages call the file
+    FileContents Read(std::size_t limit) override;
+    FileResult Replace(const std::string& bytes) override;
+    void Lock(std::function<void(FileResult)> locked) override;
+    void Unlock() override;
 
     // The answers of the page script.
     void LockAnswered(const std::string& error);
@@ -59,8 +60,6 @@ public:
     void Replaced(const std::string& error);
 
     static constexpr const char* RecordKey = "Landskap/Record.dat";
-    // How long a game end waits for another tab that is saving.
-    static constexpr int LockPatienceMs = 3000;
 
 private:
     void Tell(const std::string& heading, const std::string& text, bool fixedWidth, std::function<void()> closed);

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-// A scripted platform: queued random numbers, a fixed date, files in memory,
-// queued answers to the name prompt, and a record of everything shown.
-struct FakeHost : HostServices {
-    std::string appPath = "C:\\Spel";
+// A scripted platform: queued random numbers, a fixed date, files in memory
+// (the record store reads and writes the one its name names), queued answers
+// to the name prompt, and a record of everything shown.
+struct FakeHost : HostServices, RecordStore {
+    std::string recordName = "C:\\Spel\\Record.dat";
     std::deque<float> draws;
     int drawsTaken = 0;
     float seed = -1;
@@ -23,7 +24,7 @@ struct FakeHost : HostServices {
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> unreadable;   // path -> reason
     std::map<std::string, std::string> unwritable;   // path -> reason
-    FileResult lockResult;                           // what LockRecords answers
+    FileResult lockResult;                           // what Lock answers
     std::vector<std::string> events;                 // prompt, lock, read, write, unlock, warning, report
     std::deque<std::string> typedNames;              // an empty queue answers "" (cancel)
     std::vector<std::string> prompts;                // "prompt|title"
@@ -43,8 +44,6 @@ struct FakeHost : HostServices {
         for (int k = first; k < 25; ++k) draws.push_back(float(k) / 25.0f);
     }
 
-    std::string AppPath() override { return appPath; }
-    char PathSeparator() override { return '\\'; }
     float Timer() override { return 45296.5f; }
     void Randomize(float n) override { seed = n; }
     float Rnd() override {
@@ -55,8 +54,11 @@ struct FakeHost : HostServices {
         return u;
     }
     Date Today() override { return today; }
-    FileContents ReadFile(const std::string& path, std::size_t limit) override {
+    RecordStore& Store() override { return *this; }
+    std::string Name() const override { return recordName; }
+    FileContents Read(std::size_t limit) override {
         events.push_back("read");
+        const std::string& path = recordName;
         FileContents result;
         if (auto bad = unreadable.find(path); bad != unreadable.end()) {
             result.status = FileResult::Status::Failed;
@@ -68,18 +70,19 @@ struct FakeHost : HostServices {
         }
         return result;
     }
-    FileResult WriteFile(const std::string& path, const std::string& bytes) override {
+    FileResult Replace(const std::string& bytes) override {
         events.push_back("write");
+        const std::string& path = recordName;
         if (auto bad = unwritable.find(path); bad != unwritable.end())
             return {FileResult::Status::Failed, bad->second};
         files[path] = bytes;
         return {};
     }
-    void LockRecords(const std::string&, std::function<void(FileResult)> locked) override {
+    void Lock(std::function<void(FileResult)> locked) override {
         events.push_back("lock");
         locked(lockResult);
     }
-    void UnlockRecords() override { events.push_back("unlock"); }
+    void Unlock() override { events.push_back("unlock"); }
     void InputBox(const std::string& prompt, const std::string& title,
                   std::function<void(std::string)> answered) override {
         events.push_back("prompt");
