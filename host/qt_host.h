@@ -6,9 +6,11 @@
 #include "game/host_services.h"
 #include "host/record_folder.h"
 
+#include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
-#include <random>
+#include <optional>
 #include <string>
 
 class QInputDialog;
@@ -24,9 +26,8 @@ public:
 
     std::string AppPath() override;  // where Record.dat lives
     char PathSeparator() override;
-    float Timer() override;
-    void Randomize(float seed) override;
-    float Rnd() override;
+    std::uint32_t Seed() override;
+    void ShowDeal(std::uint32_t deal) override;
     Date Today() override;
     FileContents ReadFile(const std::string& path, std::size_t limit) override;
     FileResult WriteFile(const std::string& path, const std::string& bytes) override;
@@ -40,6 +41,10 @@ public:
     void EnableTimer(bool on) override;
     void End() override;
 
+    // The player asked for the series of deals from `first` on: the
+    // window's title then tells the deal on the board.
+    void PlayDeals(std::uint32_t first);
+
     // How long a game end waits for another copy that is saving.
     static constexpr std::chrono::milliseconds LockPatience{3000};
     // How long after the name prompt shows no click or Enter answers it.
@@ -52,7 +57,8 @@ private:
     QWidget& window;
     QTimer& tidtagare;
     std::string folder;
-    std::mt19937 generator;
+    std::optional<std::uint32_t> firstDeal;
+    QString title;  // the window's own, before the deal is added to it
     int recordLock = -1;
     QInputDialog* prompt = nullptr;  // made while the first game runs, kept for the next
     struct {

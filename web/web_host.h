@@ -6,8 +6,10 @@
 #include "game/host_services.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <emscripten/val.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,8 @@ public:
 
     std::string AppPath() override;
     char PathSeparator() override;
-    float Timer() override;
-    void Randomize(float seed) override;
-    float Rnd() override;
+    std::uint32_t Seed() override;
+    void ShowDeal(std::uint32_t deal) override;
     Date Today() override;
     FileContents ReadFile(const std::string& path, std::size_t limit) override;
     FileResult WriteFile(const std::string& path, const std::string& bytes) override;
@@ -40,6 +41,10 @@ public:
     void Defer(std::function<void()> work) override;
     void EnableTimer(bool on) override;
     void End() override;
+
+    // The page's address asked for the series of deals from `first` on: the
+    // page's title then tells the deal on the board.
+    void PlayDeals(std::uint32_t first);
 
     // The answers of the page script.
     void LockAnswered(const std::string& error);
@@ -71,7 +76,8 @@ private:
     bool GameEnding() const;
 
     emscripten::val page;
-    emscripten::val random;  // Math.random, looked up once: a deal draws about a hundred times
+    std::optional<std::uint32_t> firstDeal;
+    std::string title;  // the page's own, before the deal is added to it
     std::function<void(FileResult)> locked;
     std::function<void(std::string)> answered;
     std::function<void()> closed;
