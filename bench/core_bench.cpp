@@ -34,7 +34,7 @@ void BM_WholeGame(benchmark::State& state) {
     for (auto _ : state) {
         FakeHost host;
         FakeBoard board;
-        Landskap game(host, board);
+        Landskap game(host, board, &host);
         host.files[RecordPath] = FullTable();
         host.typedNames = {"Bänkare"};
         game.Form_Load();

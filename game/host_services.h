@@ -6,6 +6,8 @@
 #include "game/record_store.h"
 #include "records/date.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,9 +22,12 @@ class HostServices {
 public:
     virtual ~HostServices() = default;
 
-    virtual float Timer() = 0;                         // seconds since midnight
-    virtual void Randomize(float seed) = 0;
-    virtual float Rnd() = 0;                           // 0 <= u < 1
+    // The number of the first deal: the one the player asked for, or else
+    // the milliseconds since midnight. Each Start deals the next number.
+    virtual std::uint32_t Seed() = 0;
+    // The number of the deal on the board, or before the first Start, of the
+    // one it will deal: a host shows it when the player asked for a number.
+    virtual void ShowDeal(std::uint32_t deal) = 0;
     virtual Date Today() = 0;
 
     // The top-ten table, the same store for every game end of the run.

@@ -18,12 +18,14 @@ std::int16_t DrawPick(float u) {
     return pick > 24 ? 24 : std::int16_t(pick);
 }
 
-Landskap::Landskap(HostServices& host, BoardWindow& board) : host(host), board(board) {
+Landskap::Landskap(HostServices& host, BoardWindow& board, RandomSource* random)
+    : host(host), board(board), random(random ? *random : generator) {
     Given.fill(NotChosen);
 }
 
 void Landskap::Form_Load() {
-    host.Randomize(host.Timer());
+    NextDeal = host.Seed();
+    host.ShowDeal(NextDeal);
     LayoutTiles();
     FillProvinceNames();
     board.SetNames(ProvinceNames);
@@ -64,10 +66,13 @@ void Landskap::Start_Click() {
 }
 
 // Every draw takes one random number, including the ones thrown away
-// because their province is already on the board.
+// because their province is already on the board. After 4294967295 the
+// series goes on at 0.
 void Landskap::Deal() {
+    random.Reseed(NextDeal);
+    host.ShowDeal(NextDeal++);
     for (int i = 0; i < 25; ++i) {
-        do Pick = DrawPick(host.Rnd());
+        do Pick = DrawPick(random.Next());
         while (Placed[Pick]);
         Placed[Pick] = true;
         board.ShowArms(i, Pick);

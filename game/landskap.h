@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/board_window.h"
+#include "game/deal.h"
 #include "game/host_services.h"
 
 #include <array>
@@ -18,7 +19,9 @@ std::int16_t DrawPick(float u);
 // keeps everything it needs to know in its own fields.
 class Landskap {
 public:
-    Landskap(HostServices& host, BoardWindow& board);
+    // The deals draw from `random` when one is given, else from the game's
+    // own generator.
+    Landskap(HostServices& host, BoardWindow& board, RandomSource* random = nullptr);
 
     void Form_Load();
     void Start_Click();
@@ -60,7 +63,8 @@ private:
     // 16 bits: the clock stops at 32767 s (9:06:07) and keeps that time.
     std::int16_t Seconds = 0;
     std::int16_t Pick = 0;
-    int RightAnswers = 0;  // counted at the game end
+    std::uint32_t NextDeal = 0;  // the number the next Start deals
+    std::int16_t RightAnswers = 0;  // counted at the game end
     // From Start to the game end. Clicks on the board count only then.
     bool Playing = false;
     // From the game end until the player has closed the report: the prompt,
@@ -79,4 +83,6 @@ private:
 
     HostServices& host;
     BoardWindow& board;
+    DealGenerator generator;
+    RandomSource& random;
 };

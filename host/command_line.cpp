@@ -3,20 +3,29 @@
 
 #include "host/command_line.h"
 
+#include "game/deal.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 const char Usage[] =
-    "Användning: landskap [--help | --version]\n"
+    "Användning: landskap [--giv N | --help | --version]\n"
     "Para ihop Sveriges 25 landskapsvapen med sina namn på kortaste tid.\n"
     "\n"
+    "  --giv N      ge giv nummer N vid första Start och nästa giv vid varje\n"
+    "               Start efter den; alla som startar med samma N får samma\n"
+    "               vapen på samma rutor (N är ett heltal från 0 till 4294967295)\n"
     "  -h, --help   visa den här hjälpen och avsluta\n"
     "  --version    visa programmets version och avsluta\n"
     "\n"
     "Mer om spelet, tangenterna och topplistan i manualsidan landskap(6).\n";
+
+// What --giv takes, for the messages that refuse it.
+const char DealRange[] = "ett heltal från 0 till 4294967295";
 
 bool IsHelp(const char* argument) { return !std::strcmp(argument, "--help") || !std::strcmp(argument, "-h"); }
 bool IsVersion(const char* argument) { return !std::strcmp(argument, "--version"); }
@@ -32,19 +41,38 @@ bool NoScreen() { return !Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAY
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(int argc, char** argv) {
+std::optional<int> HandleCommandLine(int argc, char** argv, std::optional<std::uint32_t>& deal) {
+    const char* answer = nullptr;  // the first of --help and --version wins, as with most programs
     for (int i = 1; i < argc; ++i) {
-        if (!IsHelp(argv[i]) && !IsVersion(argv[i])) {
+        const std::string_view argument = argv[i];
+        std::string_view number;
+        if (IsHelp(argv[i]) || IsVersion(argv[i])) {
+            if (!answer) answer = argv[i];
+            continue;
+        }
+        if (argument == "--giv" && i + 1 < argc) {
+            number = argv[++i];
+        } else if (argument == "--giv") {
+            std::fprintf(stderr, "landskap: --giv behöver ett nummer, %s; se landskap --help\n", DealRange);
+            return 2;
+        } else if (argument.starts_with("--giv=")) {
+            number = argument.substr(6);
+        } else {
             std::fprintf(stderr, "landskap: okänt argument \"%s\"; se landskap --help\n", argv[i]);
             return 2;
         }
+        deal = ParseDealNumber(number);  // the last one counts
+        if (!deal) {
+            std::fprintf(stderr, "landskap: ogiltigt nummer på given \"%.*s\" (%s); se landskap --help\n",
+                         int(number.size()), number.data(), DealRange);
+            return 2;
+        }
     }
-    // The first of several known ones wins, as with most programs.
-    if (argc > 1 && IsHelp(argv[1])) {
+    if (answer && IsHelp(answer)) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (argc > 1) {
+    if (answer) {
         std::printf("landskap %s\n", LANDSKAP_VERSION);
         return 0;
     }

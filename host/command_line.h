@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 // What the program does before it opens a window: answers --help and
-// --version, refuses arguments it does not know, and says so in one line
-// when there is no screen to open a window on. Returns the exit status when
-// the program is to end here, nothing when it is to go on. Needs no Qt
-// application object, so it works where none could be made.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+// --version, refuses arguments it does not know and deal numbers it cannot
+// read, and says so in one line when there is no screen to open a window on.
+// Returns the exit status when the program is to end here, nothing when it
+// is to go on, with `deal` set when --giv asked for a series of deals. Needs
+// no Qt application object, so it works where none could be made.
+std::optional<int> HandleCommandLine(int argc, char** argv, std::optional<std::uint32_t>& deal);

@@ -15,7 +15,8 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
-    if (const auto status = HandleCommandLine(argc, argv)) return *status;
+    std::optional<std::uint32_t> deal;
+    if (const auto status = HandleCommandLine(argc, argv, deal)) return *status;
     QApplication app(argc, argv);
     // The class in the window's WM_CLASS, and the desktop file a desktop
     // matches the window with, for its icon and its launcher.
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
+    if (deal) host.PlayDeals(*deal);
     Landskap game(host, board);
     board.Attach(game);
     game.Form_Load();

@@ -3,6 +3,7 @@
 
 #include "host/qt_host.h"
 
+#include "game/deal.h"
 #include "host/prompt_guard.h"
 #include "host/report_box.h"
 #include "records/record_file.h"
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QTime>
 #include <QTimer>
-#include <bit>
 #include <chrono>
 #include <utility>
 
@@ -36,13 +36,18 @@ QString WarningText(const std::string& text) {
 QtHost::QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder)
     : window(window), tidtagare(tidtagare), records(window, RecordFolder(programFolder)) {}
 
-float QtHost::Timer() { return float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f; }
+void QtHost::PlayDeals(std::uint32_t first) {
+    firstDeal = first;
+    title = window.windowTitle();
+}
 
-void QtHost::Randomize(float seed) { generator.seed(std::bit_cast<std::uint32_t>(seed)); }
+std::uint32_t QtHost::Seed() {
+    return firstDeal ? *firstDeal : std::uint32_t(QTime::currentTime().msecsSinceStartOfDay());
+}
 
-// 24 random bits over 2^24: every value is a float strictly below 1, where a
-// float distribution can round up to 1.0.
-float QtHost::Rnd() { return float(generator() >> 8) / float(1 << 24); }
+void QtHost::ShowDeal(std::uint32_t deal) {
+    if (firstDeal) window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
+}
 
 Date QtHost::Today() {
     const QDate today = QDate::currentDate();

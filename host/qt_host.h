@@ -7,9 +7,11 @@
 #include "host/disk_record_store.h"
 #include "host/record_folder.h"
 
+#include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
-#include <random>
+#include <optional>
 #include <string>
 
 class QInputDialog;
@@ -23,9 +25,8 @@ public:
     // Where the records live follows from the program's folder (RecordFolder).
     QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder = ProgramFolder());
 
-    float Timer() override;
-    void Randomize(float seed) override;
-    float Rnd() override;
+    std::uint32_t Seed() override;
+    void ShowDeal(std::uint32_t deal) override;
     Date Today() override;
     RecordStore& Store() override;  // Record.dat in the records' folder
     void InputBox(const std::string& prompt, const std::string& title,
@@ -36,6 +37,10 @@ public:
     void EnableTimer(bool on) override;
     void End() override;
 
+    // The player asked for the series of deals from `first` on: the
+    // window's title then tells the deal on the board.
+    void PlayDeals(std::uint32_t first);
+
     // How long after the name prompt shows no click or Enter answers it.
     std::chrono::milliseconds promptGuard{500};
 
@@ -45,6 +50,7 @@ private:
     QWidget& window;
     QTimer& tidtagare;
     DiskRecordStore records;
-    std::mt19937 generator;
+    std::optional<std::uint32_t> firstDeal;
+    QString title;  // the window's own, before the deal is added to it
     QInputDialog* prompt = nullptr;  // made while the first game runs, kept for the next
 };

@@ -20,7 +20,7 @@ namespace {
 struct ScreenReader : ::testing::Test {
     BoardWidget board;
     FakeHost host;
-    Landskap game{host, board};
+    Landskap game{host, board, &host};
     static inline std::vector<QAccessibleInterface*> focusEvents;
     QAccessible::UpdateHandler bridge = nullptr;
 

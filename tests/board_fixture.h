@@ -16,7 +16,7 @@
 struct BoardFixture : ::testing::Test {
     BoardWidget board;
     FakeHost host;
-    Landskap game{host, board};
+    Landskap game{host, board, &host};
 
     void SetUp() override { Open(BuildPictureSet); }
     // Starts the game in the window with the pictures `build` makes.

@@ -3,12 +3,15 @@
 
 #include "fakes/fake_board.h"
 #include "fakes/fake_host.h"
+#include "deal_seven.h"
 #include "game/clock.h"
 #include "game/landskap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -19,7 +22,7 @@ const std::string RecordPath = "C:\\Spel\\Record.dat";
 struct Game : ::testing::Test {
     FakeHost host;
     FakeBoard board;
-    Landskap game{host, board};
+    Landskap game{host, board, &host};
 
     void SetUp() override { game.Form_Load(); }
 
@@ -44,7 +47,7 @@ struct Game : ::testing::Test {
 };
 
 TEST_F(Game, FormLoadLaysOutTilesSeedsAndNamesTheProvinces) {
-    EXPECT_EQ(host.seed, 45296.5f);
+    EXPECT_EQ(host.deals, std::vector<std::uint32_t>{45296500});  // the host's seed: the first Start's deal
     const int xs[] = {4, 44, 84, 124, 164}, ys[] = {4, 64, 124, 184, 244};
     for (int i = 0; i < 25; ++i) {
         SCOPED_TRACE(i);
@@ -89,6 +92,61 @@ TEST_F(Game, StartDealsEachProvinceOnceRedrawingTakenOnes) {
     EXPECT_TRUE(host.timerOn);
     EXPECT_EQ(Caption(Caption::TimeShow), "00:00");
     EXPECT_EQ(Caption(Caption::Finish), "00:00");
+}
+
+TEST_F(Game, EachStartDealsTheNextNumberAfterTheHostsSeed) {
+    StartInOrder();
+    StartInOrder();
+    EXPECT_EQ(host.reseeds, (std::vector<std::uint32_t>{45296500, 45296501}));
+    EXPECT_EQ(host.deals, (std::vector<std::uint32_t>{45296500, 45296500, 45296501}));
+}
+
+// Game N is one board wherever it is dealt: at the first Start after a seed
+// of N, or at a later Start of a series that began before N.
+TEST(Deal, GameSevenIsThePinnedTableHoweverTheSeriesReachesIt) {
+    const auto dealt = [](std::uint32_t seed, int starts) {
+        FakeHost host;
+        FakeBoard board;
+        Landskap game(host, board);
+        host.seed = seed;
+        game.Form_Load();
+        for (int s = 0; s < starts; ++s) game.Start_Click();
+        return board.arms;
+    };
+    EXPECT_EQ(dealt(7, 1), DealSeven());
+    EXPECT_EQ(dealt(5, 3), DealSeven());
+    EXPECT_EQ(dealt(7, 2), dealt(8, 1));
+    EXPECT_NE(dealt(8, 1), DealSeven());
+    EXPECT_EQ(dealt(4294967295, 2), dealt(0, 1));  // the series goes on at 0
+}
+
+TEST(Deal, DrawsStayBelowOneAndSpanTheRange) {
+    DealGenerator generator;
+    generator.Reseed(45296500);
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const float u = generator.Next();
+        lowest = std::min(lowest, u);
+        highest = std::max(highest, u);
+    }
+    EXPECT_GE(lowest, 0.0f);
+    EXPECT_LT(lowest, 0.001f);
+    EXPECT_LT(highest, 1.0f);
+    EXPECT_GT(highest, 0.999f);
+}
+
+TEST(Deal, NumberIsDecimalDigitsUpTo4294967295) {
+    const struct { const char* text; std::optional<std::uint32_t> deal; } cases[] = {
+        {"7", 7}, {"0", 0}, {"007", 7}, {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt}, {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt}, {"-1", std::nullopt}, {"+7", std::nullopt}, {" 7", std::nullopt},
+        {"7 ", std::nullopt}, {"7a", std::nullopt}, {"1e3", std::nullopt}, {"٧", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseDealNumber(c.text), c.deal);
+    }
+    EXPECT_EQ(DealTitle(8), " \u2014 giv 8");
 }
 
 TEST_F(Game, TilePicksAndNameJudges) {

@@ -41,7 +41,7 @@ std::vector<Probe> ReadProbes() {
 QImage PlayedBoard(int n) {
     BoardWidget board;
     FakeHost host;
-    Landskap game(host, board);
+    Landskap game(host, board, &host);
     board.Attach(game);
     game.Form_Load();
     board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), n));

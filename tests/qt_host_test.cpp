@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "deal_seven.h"
 #include "disk_fixture.h"
+#include "game/landskap.h"
+#include "host/board_widget.h"
 #include "host/file_io.h"
 #include "host/qt_host.h"
 #include "host/report_box.h"
+#include "picture_set.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -271,15 +276,20 @@ TEST(NamePrompt, AfterTheGuardOnlyAFreshKeyAnswersAndTheFieldKeepsAHundredCharac
     EXPECT_EQ(answer, "Bo");
 }
 
-TEST(QtHostServices, RandomNumbersStayBelowOne) {
+TEST(QtHostServices, SeedIsTheTimeOfDay) {
     QWidget window;
+    window.setWindowTitle("Spel");
     QTimer timer;
     QtHost host(window, timer);
-    host.Randomize(host.Timer());
-    float highest = 0;
-    for (int i = 0; i < 100000; ++i) highest = std::max(highest, host.Rnd());
-    EXPECT_LT(highest, 1.0f);
-    EXPECT_GT(highest, 0.99f);
+    const std::int64_t before = QTime::currentTime().msecsSinceStartOfDay();
+    const std::int64_t seed = host.Seed();
+    const std::int64_t after = QTime::currentTime().msecsSinceStartOfDay();
+    if (after >= before) {  // not across midnight
+        EXPECT_GE(seed, before);
+        EXPECT_LE(seed, after);
+    }
+    host.ShowDeal(std::uint32_t(seed));
+    EXPECT_EQ(window.windowTitle(), "Spel");  // no number asked for, none shown
 }
 
 // The table's name is its path: one separator between the folder and the
@@ -292,6 +302,33 @@ TEST(QtHostServices, TheRecordFileIsJoinedToItsFolderByOneSeparator) {
         {"/home/spel", "/home/spel/Record.dat"}, {"/home/spel/", "/home/spel/Record.dat"}, {"/", "/Record.dat"},
         {"", "/Record.dat"}};
     for (const auto& c : cases) EXPECT_EQ(DiskRecordStore(window, c.folder).Name(), c.name) << c.folder;
+}
+
+// What `landskap --giv 7` shows: the board of game 7 that every host deals,
+// and the deal on the board in the window's title.
+TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
+    BoardWidget board;
+    QtHost host(board, board.Tidtagare());
+    host.PlayDeals(7);
+    Landskap game(host, board);
+    board.Attach(game);
+    game.Form_Load();
+    const PictureSet pictures = BuildPictureSet(game.GetProvinceNames(), 1.0);
+    board.UsePictures(pictures);
+    EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
+    const auto start = [&] { QTest::mouseClick(board.findChild<QWidget*>("Start"), Qt::LeftButton); };
+    start();
+    EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
+    const std::array<int, 25> seven = DealSeven();
+    for (int i = 0; i < 25; ++i) {
+        SCOPED_TRACE(i);
+        const QImage tile = board.findChild<QWidget*>(QString("Shower(%1)").arg(i))->grab().toImage();
+        EXPECT_EQ(tile.convertToFormat(QImage::Format_RGB32),
+                  pictures.arms[std::size_t(seven[std::size_t(i)])].convertToFormat(QImage::Format_RGB32));
+    }
+    start();
+    EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 8");
+    game.ExitMe_Click();
 }
 
 }  // namespace

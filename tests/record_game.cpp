@@ -24,8 +24,9 @@
 
 namespace {
 
-// The Qt binding with its dialogs answered by the script.
-struct ScriptedHost : QtHost {
+// The Qt binding with its dialogs answered by the script, dealing province k
+// to tile k.
+struct ScriptedHost : QtHost, RandomSource {
     ScriptedHost(QWidget& w, QTimer& t, const std::string& folder, std::string name, int delay)
         : QtHost(w, t), records(w, folder), own(folder == "-"), name(std::move(name)), delay(delay) {}
     DiskRecordStore records;
@@ -34,7 +35,8 @@ struct ScriptedHost : QtHost {
     int delay, draws = 0;
 
     RecordStore& Store() override { return own ? QtHost::Store() : records; }
-    float Rnd() override { return float(draws++ % 25) / 25.0f; }
+    void Reseed(std::uint32_t) override {}
+    float Next() override { return float(draws++ % 25) / 25.0f; }
     void InputBox(const std::string&, const std::string&, std::function<void(std::string)> answered) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         answered(name);
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
     QTimer timer;
     ScriptedHost host(window, timer, argv[1], argv[2], std::atoi(argv[3]));
     FakeBoard board;
-    Landskap game(host, board);
+    Landskap game(host, board, &host);
     game.Form_Load();
     game.Start_Click();
     game.Tidtagare_Timer();

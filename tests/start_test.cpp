@@ -11,15 +11,21 @@
 namespace {
 
 // The program itself, as a shell starts it, in a session without a display.
-TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndSaysWhenThereIsNoScreen) {
+TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndBadDealsAndSaysWhenThereIsNoScreen) {
     const struct { QStringList arguments; int status; const char* out; const char* err; } cases[] = {
         {{"--version"}, 0, "landskap " LANDSKAP_VERSION "\n", ""},
-        {{"--help"}, 0, "Användning: landskap [--help | --version]\n", ""},
-        {{"-h"}, 0, "Användning: landskap [--help | --version]\n", ""},
-        {{"--help", "--version"}, 0, "Användning: landskap [--help | --version]\n", ""},
+        {{"--help"}, 0, "Användning: landskap [--giv N | --help | --version]\n", ""},
+        {{"-h"}, 0, "Användning: landskap [--giv N | --help | --version]\n", ""},
+        {{"--help", "--version"}, 0, "Användning: landskap [--giv N | --help | --version]\n", ""},
+        {{"--giv", "7", "--version"}, 0, "landskap " LANDSKAP_VERSION "\n", ""},
         {{"--fullscreen"}, 2, "", "landskap: okänt argument \"--fullscreen\"; se landskap --help\n"},
         {{"--version", "-x"}, 2, "", "landskap: okänt argument \"-x\"; se landskap --help\n"},
+        {{"--giv"}, 2, "", "landskap: --giv behöver ett nummer, ett heltal från 0 till 4294967295; se landskap --help\n"},
+        {{"--giv", "sju"}, 2, "", "landskap: ogiltigt nummer på given \"sju\" (ett heltal från 0 till 4294967295); se landskap --help\n"},
+        {{"--giv=4294967296", "--help"}, 2, "", "landskap: ogiltigt nummer på given \"4294967296\" (ett heltal från 0 till 4294967295); se landskap --help\n"},
+        {{"--giv=-1"}, 2, "", "landskap: ogiltigt nummer på given \"-1\" (ett heltal från 0 till 4294967295); se landskap --help\n"},
         {{}, 1, "", "landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n"},
+        {{"--giv", "4294967295"}, 1, "", "landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n"},
     };
     QProcessEnvironment noScreen = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) noScreen.remove(variable);

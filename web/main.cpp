@@ -10,6 +10,8 @@
 #include <emscripten/val.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 using emscripten::val;
 
@@ -22,12 +24,14 @@ WebHost* host = nullptr;
 bool played = false;  // the player has pressed, typed or studied something
 
 // The host of a game nobody sees (Rehearse): it deals in catalogue order,
-// keeps no files and shows nothing.
-class RehearsalHost : public HostServices, public RecordStore {
+// from draws of its own, so the player's series of deals stays as it was;
+// it keeps no files and shows nothing.
+class RehearsalHost : public HostServices, public RecordStore, public RandomSource {
 public:
-    float Timer() override { return 0; }
-    void Randomize(float) override {}
-    float Rnd() override { return float(next++ % 25) / 25; }
+    std::uint32_t Seed() override { return 0; }
+    void ShowDeal(std::uint32_t) override {}
+    void Reseed(std::uint32_t) override {}
+    float Next() override { return float(next++ % 25) / 25; }
     Date Today() override { return {}; }
     RecordStore& Store() override { return *this; }
     std::string Name() const override { return {}; }
@@ -45,6 +49,27 @@ public:
 private:
     int next = 0;
 };
+
+// A page may be given the deal's draws before its own scripts run, as a
+// function `LandskapTestDraws` returning 0 <= u < 1: the browser tests deal
+// a board they know that way, as the desktop's tests queue draws.
+class PageDraws : public RandomSource {
+public:
+    explicit PageDraws(val draw) : draw(std::move(draw)) {}
+    void Reseed(std::uint32_t) override {}
+    float Next() override { return draw().as<float>(); }
+
+private:
+    val draw;
+};
+
+// The deal the page's address asks for, as "?giv=7"; an address without a
+// number it can read deals as one without.
+std::optional<std::uint32_t> AskedDeal() {
+    const val asked =
+        val::global("URLSearchParams").new_(val::global("location")["search"]).call<val>("get", std::string("giv"));
+    return asked.isString() ? ParseDealNumber(asked.as<std::string>()) : std::nullopt;
+}
 
 // Every input ends by showing what it changed, in the same turn of the event
 // loop: the next frame shows it.
@@ -87,7 +112,7 @@ void Rehearse() {
     if (!board || played) return;
     played = true;
     static RehearsalHost rehearsalHost;
-    static Landskap rehearsal(rehearsalHost, *board);
+    static Landskap rehearsal(rehearsalHost, *board, &rehearsalHost);
     board->Rehearse([] {
         rehearsal.Start_Click();
         rehearsal.Shower_Click(0);
@@ -117,7 +142,11 @@ EMSCRIPTEN_BINDINGS(landskap) {
 int main() {
     static WebBoard webBoard(val::global("document").call<val>("getElementById", std::string("Landskap")));
     static WebHost webHost;
-    static Landskap game(webHost, webBoard);
+    if (const auto deal = AskedDeal()) webHost.PlayDeals(*deal);
+    const val testDraws = val::global("LandskapTestDraws");
+    static std::optional<PageDraws> draws;
+    if (!testDraws.isUndefined()) draws.emplace(testDraws);
+    static Landskap game(webHost, webBoard, draws ? &*draws : nullptr);
     board = &webBoard;
     host = &webHost;
     webBoard.Attach(game);

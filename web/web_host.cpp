@@ -3,12 +3,12 @@
 
 #include "web/web_host.h"
 
+#include "game/deal.h"
 #include "records/record_file.h"
 #include "records/record_form.h"
 #include "records/windows1252.h"
 #include "text/utf8.h"
 
-#include <cmath>
 #include <utility>
 
 using emscripten::val;
@@ -69,23 +69,22 @@ std::string StorageReason(const std::string& error) {
     return "webbläsarens lagring svarade med ett fel (" + error + ")";
 }
 
-WebHost::WebHost() : page(val::global("LandskapPage")), random(val::global("Math")["random"]) {}
+WebHost::WebHost() : page(val::global("LandskapPage")) {}
 
-float WebHost::Timer() {
-    const val now = val::global("Date").new_();
-    const double ms = now.call<double>("getHours") * 3600e3 + now.call<double>("getMinutes") * 60e3 +
-                      now.call<double>("getSeconds") * 1e3 + now.call<double>("getMilliseconds");
-    return float(ms / 1000.0);
+void WebHost::PlayDeals(std::uint32_t first) {
+    firstDeal = first;
+    title = val::global("document")["title"].as<std::string>();
 }
 
-// The browser's generator has no seed to give; it is seeded by the browser.
-void WebHost::Randomize(float) {}
+std::uint32_t WebHost::Seed() {
+    if (firstDeal) return *firstDeal;
+    const val now = val::global("Date").new_();
+    return now.call<std::uint32_t>("getHours") * 3600000 + now.call<std::uint32_t>("getMinutes") * 60000 +
+           now.call<std::uint32_t>("getSeconds") * 1000 + now.call<std::uint32_t>("getMilliseconds");
+}
 
-// A double below 1 can round up to 1.0 as a float: that one is taken as the
-// largest float below 1.
-float WebHost::Rnd() {
-    const float u = float(random().as<double>());
-    return u < 1.0f ? u : std::nextafter(1.0f, 0.0f);
+void WebHost::ShowDeal(std::uint32_t deal) {
+    if (firstDeal) val::global("document").set("title", title + DealTitle(deal));
 }
 
 Date WebHost::Today() {

@@ -6,8 +6,10 @@
 #include "game/host_services.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <emscripten/val.h>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,8 @@ class WebHost : public HostServices, public RecordStore {
 public:
     WebHost();
 
-    float Timer() override;
-    void Randomize(float seed) override;
-    float Rnd() override;
+    std::uint32_t Seed() override;
+    void ShowDeal(std::uint32_t deal) override;
     Date Today() override;
     RecordStore& Store() override { return *this; }
     void InputBox(const std::string& prompt, const std::string& title,
@@ -36,11 +37,9 @@ public:
     void EnableTimer(bool on) override;
     void End() override;
 
-    std::string Name() const override { return RecordKey; }  // what the messages call the file
-    FileContents Read(std::size_t limit) override;
-    FileResult Replace(const std::string& bytes) override;
-    void Lock(std::function<void(FileResult)> locked) override;
-    void Unlock() override;
+    // The page's address asked for the series of deals from `first` on: the
+    // page's title then tells the deal on the board.
+    void PlayDeals(std::uint32_t first);
 
     // The answers of the page script.
     void LockAnswered(const std::string& error);
@@ -70,7 +69,8 @@ private:
     bool GameEnding() const;
 
     emscripten::val page;
-    emscripten::val random;  // Math.random, looked up once: a deal draws about a hundred times
+    std::optional<std::uint32_t> firstDeal;
+    std::string title;  // the page's own, before the deal is added to it
     std::function<void(FileResult)> locked;
     std::function<void(std::string)> answered;
     std::function<void()> closed;

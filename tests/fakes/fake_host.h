@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/deal.h"
 #include "game/host_services.h"
 
 #include <deque>
@@ -12,14 +13,17 @@
 #include <string>
 #include <vector>
 
-// A scripted platform: queued random numbers, a fixed date, files in memory
-// (the record store reads and writes the one its name names), queued answers
-// to the name prompt, and a record of everything shown.
-struct FakeHost : HostServices, RecordStore {
+// A scripted platform: queued random numbers (handed to the game as its
+// RandomSource), a fixed date, files in memory (the record store reads and
+// writes the one its name names), queued answers to the name prompt, and a
+// record of everything shown.
+struct FakeHost : HostServices, RecordStore, RandomSource {
     std::string recordName = "C:\\Spel\\Record.dat";
     std::deque<float> draws;
     int drawsTaken = 0;
-    float seed = -1;
+    std::uint32_t seed = 45296500;     // what Seed gives: 12:34:56.5
+    std::vector<std::uint32_t> reseeds;  // the deal each Start asked the draws for
+    std::vector<std::uint32_t> deals;    // every ShowDeal
     Date today{2003, 1, 15};
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> unreadable;   // path -> reason
@@ -44,9 +48,10 @@ struct FakeHost : HostServices, RecordStore {
         for (int k = first; k < 25; ++k) draws.push_back(float(k) / 25.0f);
     }
 
-    float Timer() override { return 45296.5f; }
-    void Randomize(float n) override { seed = n; }
-    float Rnd() override {
+    std::uint32_t Seed() override { return seed; }
+    void ShowDeal(std::uint32_t deal) override { deals.push_back(deal); }
+    void Reseed(std::uint32_t deal) override { reseeds.push_back(deal); }
+    float Next() override {
         if (draws.empty()) throw std::logic_error("the deal asked for more random numbers than queued");
         ++drawsTaken;
         const float u = draws.front();

@@ -62,11 +62,11 @@ export function siteAndBrowser(site) {
   return shared;
 }
 
-// Math.random handing out k / 25 for k = 0..24 and again: the deal puts
-// province k on tile k, as the desktop tests' queued draws do.
+// The game's draws handed out as k / 25 for k = 0..24 and again: the deal
+// puts province k on tile k, as the desktop tests' queued draws do.
 export function dealInCatalogueOrder() {
   let k = 0;
-  Math.random = () => (k++ % 25) / 25;
+  window.LandskapTestDraws = () => (k++ % 25) / 25;
 }
 
 // Every address any page of the tests asked for.

@@ -16,6 +16,7 @@ import { decodePng } from './png.mjs';
 
 const site = process.env.SITE || fileURLToPath(new URL('../../build-web/site', import.meta.url));
 const probesFile = fileURLToPath(new URL('../board_probes.txt', import.meta.url));
+const dealSevenFile = fileURLToPath(new URL('../deal_seven.txt', import.meta.url));
 let server, url, browser;
 
 before(async () => {
@@ -721,6 +722,38 @@ test('after a game the tooltip and the description give the answer beside the ri
   assert.equal(await readTip(page), null);
   assert.equal(await description(15), null);
   await page.close();
+});
+
+// A teacher's deal: the page at ?giv=7 deals the board that `landskap --giv 7`
+// deals, after the unseen rehearsal, and each Start the next of the series.
+test('the page at ?giv=7 deals game 7 as the desktop does, each Start the next, and says so in its title', async () => {
+  const seven = readFileSync(dealSevenFile, 'utf8').replace(/#.*$/gm, '').trim().split(/\s+/).map(Number);
+  const board = (page) => Promise.all(seven.map((_, tile) => provinceOnTile(page, tile)));
+  const open = async (giv) => {
+    const page = await openGame(browser, new URL(`index.html?giv=${giv}`, url).href, { inOrder: false });
+    await page.waitForFunction(() => performance.getEntriesByName('landskap-rehearsed').length > 0);
+    return page;
+  };
+  const page = await open(7);
+  assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid — giv 7');
+  await click(page, 'Start');
+  assert.deepEqual(await board(page), seven);
+  assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid — giv 7');
+  await click(page, 'Start');
+  assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid — giv 8');
+  const eight = await board(page);
+  await page.close();
+  const other = await open(8);
+  await click(other, 'Start');
+  assert.deepEqual(await board(other), eight);
+  assert.notDeepEqual(eight, seven);
+  await other.close();
+  // An address with a number the page cannot read deals as one without.
+  for (const giv of ['sju', '-1', '4294967296', '']) {
+    const bad = await openGame(browser, new URL(`index.html?giv=${giv}`, url).href, { inOrder: false });
+    assert.equal(await bad.title(), 'Finn 25 landskap på kortaste tid', giv);
+    await bad.close();
+  }
 });
 
 test('no request leaves 127.0.0.1', () => {
