@@ -11,11 +11,11 @@
 #include <cmath>
 #include <limits>
 
-std::int16_t DrawPick(float u) {
+int DrawPick(float u) {
     // The product of a float and 25 is exact in a double; rint rounds halves
     // to the even neighbour, so 0.5 gives 0 and 2.5 gives 2.
     const double pick = std::rint(double(u) * 25.0);
-    return pick > 24 ? 24 : std::int16_t(pick);
+    return pick > 24 ? 24 : int(pick);
 }
 
 Landskap::Landskap(HostServices& host, BoardWindow& board, RandomSource* random)

@@ -12,7 +12,7 @@
 #include <string>
 
 // The deal turns a random number 0 <= u < 1 into a province index.
-std::int16_t DrawPick(float u);
+int DrawPick(float u);
 
 // The whole game: every piece of state and the event procedures the board
 // calls. It sees the platform only through HostServices and BoardWindow, and
@@ -62,9 +62,9 @@ private:
     bool Selected = false;
     // 16 bits: the clock stops at 32767 s (9:06:07) and keeps that time.
     std::int16_t Seconds = 0;
-    std::int16_t Pick = 0;
+    int Pick = 0;
     std::uint32_t NextDeal = 0;  // the number the next Start deals
-    std::int16_t RightAnswers = 0;  // counted at the game end
+    int RightAnswers = 0;        // counted at the game end
     // From Start to the game end. Clicks on the board count only then.
     bool Playing = false;
     // From the game end until the player has closed the report: the prompt,

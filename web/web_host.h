@@ -37,6 +37,12 @@ public:
     void EnableTimer(bool on) override;
     void End() override;
 
+    std::string Name() const override { return RecordKey; }  // what the messages call the file
+    FileContents Read(std::size_t limit) override;
+    FileResult Replace(const std::string& bytes) override;
+    void Lock(std::function<void(FileResult)> locked) override;
+    void Unlock() override;
+
     // The page's address asked for the series of deals from `first` on: the
     // page's title then tells the deal on the board.
     void PlayDeals(std::uint32_t first);
