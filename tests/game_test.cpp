@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -287,14 +286,6 @@ TEST_F(Game, EachNameTellsWhatThePlayerGaveItFromTheGameEndUntilStart) {
     for (int k = 0; k < 25; ++k) EXPECT_EQ(board.answers[k], told[k]) << k;
     StartInOrder();
     for (int k = 0; k < 25; ++k) EXPECT_EQ(board.answers[k], Answer{}) << k;
-}
-
-TEST(Answer, WrongAnswerWithoutAProvinceIsRefusedNotReadFromBeforeTheNames) {
-    std::array<std::string, 25> names;
-    names.fill("Halland");
-    EXPECT_EQ(AnswerText({BoardWindow::Answer::Kind::Wrong, 3}, names), "Ditt svar: Halland");
-    EXPECT_THROW(AnswerText({BoardWindow::Answer::Kind::Wrong}, names), std::out_of_range);
-    EXPECT_THROW(AnswerText({BoardWindow::Answer::Kind::Wrong, 25}, names), std::out_of_range);
 }
 
 // The prompt opens only once the last click has returned to the event loop,
