@@ -103,7 +103,10 @@ inline Box FocusFrameAround(Box control) {
             control.height + 2 * FocusMargin};
 }
 
-// The study tooltip's coats of arms, square.
+// The study tooltip's coats of arms, square; the tip below and right of the
+// pointer, clear of the pointer's own picture, or right of a name.
 inline constexpr int TipArmsSize = 128;
+inline constexpr Spot TipFromPointer{16, 16};
+inline constexpr int TipFromName = 8;
 
 }  // namespace BoardLayout

@@ -3,15 +3,15 @@
 
 #include "board/board_study.h"
 
+#include "board/board_layout.h"
+
 #include <algorithm>
+
+using namespace BoardLayout;
 
 namespace {
 
 using Kind = BoardWindow::Answer::Kind;
-
-// The tip leaves the pointer's own picture clear.
-constexpr BoardStudy::Point FromPointer{16, 16};
-constexpr double FromName = 8;
 
 }  // namespace
 
@@ -38,10 +38,10 @@ BoardStudy::Tip BoardStudy::For(int label) const {
 
 std::optional<BoardStudy::Point> BoardStudy::AtPointer(int label, Point pointer) const {
     if (!studyAllowed || label < 0 || label >= 25) return std::nullopt;
-    return Point{pointer.x + FromPointer.x, pointer.y + FromPointer.y};
+    return Point{pointer.x + TipFromPointer.x, pointer.y + TipFromPointer.y};
 }
 
-BoardStudy::Point BoardStudy::BesideName(double nameRight, double nameTop) { return {nameRight + FromName, nameTop}; }
+BoardStudy::Point BoardStudy::BesideName(double nameRight, double nameTop) { return {nameRight + TipFromName, nameTop}; }
 
 BoardStudy::Point BoardStudy::KeptInside(Point at, double width, double height, Area room) {
     return {std::min(at.x, room.x + room.width - width), std::min(at.y, room.y + room.height - height)};

@@ -3,9 +3,9 @@
 
 #include "web/web_board.h"
 
+#include "board/board_texts.h"
 #include "board_art.h"
 #include "caption_font.h"
-#include "board/board_texts.h"
 #include "game/landskap.h"
 #include "png.h"
 
