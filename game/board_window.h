@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <string>
 
 // The controls of the board as the game procedures see them: tiles
@@ -47,21 +46,3 @@ public:
     };
     virtual void SetAnswer(int label, Answer answer) = 0;
 };
-
-// What a name tells of the game just played, in its study tooltip and to a
-// screen reader: "Rätt!", "Ditt svar: Halland", "Ditt svar: tom ruta" or
-// "Ditt svar: inget"; nothing when there is no game to tell of. `names` are
-// the names SetNames gave.
-inline std::string AnswerText(const BoardWindow::Answer& answer, const std::array<std::string, 25>& names) {
-    using Kind = BoardWindow::Answer::Kind;
-    switch (answer.kind) {
-    case Kind::None: return {};
-    case Kind::Right: return "Rätt!";
-    // at(): a Wrong answer without a province is a fault to see, not a name
-    // read from before the array.
-    case Kind::Wrong: return "Ditt svar: " + names.at(std::size_t(answer.given));
-    case Kind::EmptyTile: return "Ditt svar: tom ruta";
-    case Kind::NotChosen: return "Ditt svar: inget";
-    }
-    return {};
-}

@@ -4,6 +4,7 @@
 #include "host/arms_tip.h"
 
 #include "arms.h"
+#include "board/board_layout.h"
 
 #include <QEvent>
 #include <QFile>
@@ -15,18 +16,17 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 
-using Kind = BoardWindow::Answer::Kind;
-constexpr int ArmsSize = 128;
+using Picture = BoardStudy::Side::Picture;
+constexpr int ArmsSize = BoardLayout::TipArmsSize;
 
 }  // namespace
 
 ArmsTip::ArmsTip(QWidget* window, const QColor& emptyTile)
     : QFrame(window, Qt::ToolTip), emptyTile(emptyTile) {
-    setObjectName("ArmsTip");
+    setObjectName(BoardLayout::TipName);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setPalette(QToolTip::palette());
     setAutoFillBackground(true);
@@ -60,18 +60,14 @@ ArmsTip::Side ArmsTip::MakeSide(const QString& name) {
     return side;
 }
 
-void ArmsTip::ShowFor(int label, const BoardWindow::Answer& answer, const std::array<std::string, 25>& names,
-                      QPoint globalPos, qreal dpr) {
-    const bool wrong = answer.kind != Kind::None && answer.kind != Kind::Right;
-    given.box->setVisible(wrong);
-    if (wrong) {
-        given.picture->setPixmap(Given(answer, dpr));
-        given.caption->setText(QString::fromStdString(AnswerText(answer, names)));
+void ArmsTip::ShowFor(const BoardStudy::Tip& tip, QPoint globalPos, qreal dpr) {
+    given.box->setVisible(tip.given.has_value());
+    if (tip.given) {
+        given.picture->setPixmap(Picture(*tip.given, dpr));
+        given.caption->setText(QString::fromStdString(tip.given->caption));
     }
-    own.picture->setPixmap(Arms(label, dpr));
-    own.caption->setText(QString::fromStdString(answer.kind == Kind::None ? names[label]
-                                                : wrong ? "Rätt: " + names[label]
-                                                        : AnswerText(answer, names)));
+    own.picture->setPixmap(Picture(tip.own, dpr));
+    own.caption->setText(QString::fromStdString(tip.own.caption));
     adjustSize();
     MoveOnScreen(globalPos);
     show();
@@ -88,14 +84,12 @@ const QPixmap& ArmsTip::Arms(int province, qreal dpr) {
     return arms;
 }
 
-// The arms the player gave the name; a picked tile as the board showed it,
-// an empty square in its colour; for a name never chosen an empty outline.
-QPixmap ArmsTip::Given(const BoardWindow::Answer& answer, qreal dpr) {
-    if (answer.kind == Kind::Wrong) return Arms(answer.given, dpr);
+QPixmap ArmsTip::Picture(const BoardStudy::Side& side, qreal dpr) {
+    if (side.picture == Picture::Arms) return Arms(side.province, dpr);
     QPixmap slot(QSize(ArmsSize, ArmsSize) * dpr);
     slot.setDevicePixelRatio(dpr);
-    slot.fill(answer.kind == Kind::EmptyTile ? emptyTile : Qt::transparent);
-    if (answer.kind == Kind::NotChosen) {
+    slot.fill(side.picture == Picture::EmptyTile ? emptyTile : Qt::transparent);
+    if (side.picture == Picture::Outline) {
         QPainter painter(&slot);
         painter.setPen(QPen(palette().color(QPalette::ToolTipText), 1, Qt::DashLine));
         painter.drawRect(QRectF(0.5, 0.5, ArmsSize - 1, ArmsSize - 1));
@@ -105,13 +99,15 @@ QPixmap ArmsTip::Given(const BoardWindow::Answer& answer, qreal dpr) {
 
 // At the given point, moved back onto the screen where it would leave it.
 void ArmsTip::MoveOnScreen(QPoint globalPos) {
-    QRect tip(globalPos, size());
+    QPoint at = globalPos;
     if (const QScreen* screen = QGuiApplication::screenAt(globalPos)) {
         const QRect room = screen->availableGeometry();
-        tip.moveRight(std::min(tip.right(), room.right()));
-        tip.moveBottom(std::min(tip.bottom(), room.bottom()));
+        const BoardStudy::Point kept =
+            BoardStudy::KeptInside({double(at.x()), double(at.y())}, width(), height(),
+                                   {double(room.x()), double(room.y()), double(room.width()), double(room.height())});
+        at = QPoint(int(kept.x), int(kept.y));
     }
-    move(tip.topLeft());
+    move(at);
 }
 
 bool ArmsTip::eventFilter(QObject*, QEvent* event) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/board_window.h"
+#include "board/board_study.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -11,16 +11,14 @@
 
 class QLabel;
 
-// A tooltip for studying the coats of arms between games, at 128 x 128. On
-// a name it shows the name's arms with the name; after a game "Rätt!" under
-// them, or on a name paired wrongly the player's answer beside the right one,
-// "Ditt svar: Halland" and "Rätt: Småland".
+// A tooltip for studying the coats of arms between games, painting what
+// BoardStudy says it holds: one or two coats of arms at 128 x 128, each
+// with its caption.
 class ArmsTip : public QFrame {
 public:
     // `emptyTile` is the colour a picked tile shows on the board.
     ArmsTip(QWidget* window, const QColor& emptyTile);
-    void ShowFor(int label, const BoardWindow::Answer& answer, const std::array<std::string, 25>& names,
-                 QPoint globalPos, qreal dpr);
+    void ShowFor(const BoardStudy::Tip& tip, QPoint globalPos, qreal dpr);
 
 protected:
     // Hides the tip when its window is left for another.
@@ -34,7 +32,7 @@ private:
     };
     Side MakeSide(const QString& name);
     const QPixmap& Arms(int province, qreal dpr);
-    QPixmap Given(const BoardWindow::Answer& answer, qreal dpr);
+    QPixmap Picture(const BoardStudy::Side& side, qreal dpr);
     void MoveOnScreen(QPoint globalPos);
 
     Side given;  // the player's answer, left of the right one

@@ -3,6 +3,7 @@
 
 #include "host/board_widget.h"
 
+#include "board/board_texts.h"
 #include "game/landskap.h"
 #include "host/arms_tip.h"
 #include "host/board_accessibility.h"
@@ -17,23 +18,24 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+using namespace BoardLayout;
+
 namespace {
 
 const QColor Yellow(255, 255, 0);
 const QColor DesignTileColour(0, 192, 192);
 
-QPoint NameLabelAt(int k) { return k < 13 ? QPoint(220, 3 + 20 * k) : QPoint(390, 3 + 20 * (k - 13)); }
+QRect Rect(const Box& box) { return {box.x, box.y, box.width, box.height}; }
 
 }  // namespace
 
 BoardWidget::BoardWidget() {
     tileArms.fill(-1);
-    setObjectName("Landskap");
-    setWindowTitle("Finn 25 landskap på kortaste tid");
-    setFixedSize(568, 400);
+    setObjectName(WindowName);
+    setWindowTitle(BoardTexts::WindowTitle);
+    setFixedSize(WindowWidth, WindowHeight);
 
-    // Target is two pixels wider than the window; its last columns are never seen.
-    target = new PictureBox(this, "Target", QRect(0, 0, 570, 400));
+    target = new PictureBox(this, BackgroundName, QRect(0, 0, BackgroundWidth, WindowHeight));
     MakeTile(0);
     MakeNameLabels();
     MakeButtons();
@@ -46,7 +48,7 @@ BoardWidget::BoardWidget() {
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     timer = new QTimer(this);
-    timer->setObjectName("Tidtagare");
+    timer->setObjectName(TimerName);
     timer->setInterval(1000);
     timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [this] {
@@ -56,7 +58,7 @@ BoardWidget::BoardWidget() {
 
 void BoardWidget::MakeNameLabels() {
     for (int k = 0; k < 25; ++k) {
-        labels[k] = new PictureBox(target, "Etikett", k, QRect(NameLabelAt(k), QSize(160, 18)));
+        labels[k] = new PictureBox(target, NameArray, k, Rect(NameLabelBox(k)));
         labels[k]->clicked = [this, k] {
             if (game) game->Etikett_Click(k);
         };
@@ -65,23 +67,20 @@ void BoardWidget::MakeNameLabels() {
     // Made after the labels, so each lamp lies above its label; it takes no
     // clicks, and a click on it reaches the label underneath.
     for (int k = 0; k < 25; ++k) {
-        lamps[k] = new PictureBox(target, "Lamp", k, QRect(NameLabelAt(k) + QPoint(7, 4), QSize(10, 10)));
+        lamps[k] = new PictureBox(target, LampArray, k, Rect(LampBox(k)));
         lamps[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
 
 void BoardWidget::MakeButtons() {
-    const struct { const char* name; const char* caption; int x; } design[] = {
-        {"Start", "Start", 390}, {"ExitMe", "Avsluta", 501}};
     for (int b = 0; b < 2; ++b) {
-        buttons[b] = new CaptionButton(design[b].caption, target);
-        buttons[b]->setObjectName(design[b].name);
-        buttons[b]->setGeometry(design[b].x, 244, 49, 25);
+        buttons[b] = new CaptionButton(Buttons[b].caption, target);
+        buttons[b]->setObjectName(Buttons[b].id);
+        buttons[b]->setGeometry(Rect(ButtonBox(b)));
         buttons[b]->setFocusPolicy(Qt::NoFocus);  // the board keeps the keyboard
-        Speak(buttons[b], QAccessible::Name, design[b].caption);
+        Speak(buttons[b], QAccessible::Name, Buttons[b].caption);
+        Speak(buttons[b], QAccessible::Description, Buttons[b].description);
     }
-    Speak(buttons[0], QAccessible::Description, "Börja ett nytt spel");
-    Speak(buttons[1], QAccessible::Description, "Avsluta spelet");
     connect(buttons[0], &QPushButton::clicked, this, [this] {
         if (game) game->Start_Click();
     });
@@ -92,42 +91,29 @@ void BoardWidget::MakeButtons() {
 
 void BoardWidget::MakeCaptions() {
     const QColor plain;  // no colour of its own: the platform's label text colour
-    const QSize fit;     // sized to its text
-    MakeLabel("TimeShowlbl", "Tidvisning", {4, 304}, fit, plain);
-    captions[Caption::TimeShow] = MakeLabel("TimeShow", "00:00:00", {4, 320}, {49, 17}, Yellow);
+    for (const auto& [caption, heading, value] : Captions) {
+        CaptionLabel* shown = MakeLabel(heading.id, heading.text, heading.at, heading.black ? QColor(Qt::black) : plain);
+        if (!heading.shown) shown->hide();
+        captions[caption] = MakeLabel(value.id, value.first, value.at, Yellow);
+        SetCaption(caption, value.first);
+    }
     // The clock's text changes every second of a game.
     clockBackdrop = new Backdrop(captions[Caption::TimeShow]);
-    MakeLabel("Finishlbl", "Sluttid", {64, 304}, fit, plain)->hide();
-    captions[Caption::Finish] = MakeLabel("Finish", "00:00:00", {66, 320}, fit, Yellow);
-    MakeLabel("Infolbl", "Info", {122, 304}, fit, plain);
-    captions[Caption::Info] = MakeLabel("Info", "0", {122, 320}, {25, 17}, Yellow);
-    MakeLabel("Pointlbl", "Poäng", {4, 344}, {41, 17}, plain);
-    captions[Caption::Poäng] = MakeLabel("Poäng", "0", {4, 368}, fit, Yellow);
-    MakeLabel("Rättlbl", "Antal rätt", {64, 344}, fit, Qt::black);
-    captions[Caption::Rätt] = MakeLabel("Rätt", "0", {64, 368}, fit, Yellow);
-    // A screen reader hears what each value is, then the value: "Tid: 01:15".
-    const std::pair<Caption, const char*> spoken[] = {{Caption::TimeShow, "Tid"}, {Caption::Finish, "Sluttid"},
-        {Caption::Info, "Antal försök"}, {Caption::Poäng, "Poäng"}, {Caption::Rätt, "Antal rätt"}};
-    for (const auto& [caption, name] : spoken) {
-        captions[caption]->setProperty("spokenName", QString::fromUtf8(name));
-        SetCaption(caption, captions[caption]->Text().toStdString());
-    }
 }
 
-// A transparent label with its text at the top left. An invalid size means
-// the label is sized to its text, and stays so when the text changes.
-CaptionLabel* BoardWidget::MakeLabel(const char* name, const QString& text, QPoint at, QSize size,
-                               const QColor& colour) {
-    auto* label = new CaptionLabel(text, target);
+// A transparent label with its text at the top left. A width of 0 means the
+// label is sized to its text, and stays so when the text changes.
+CaptionLabel* BoardWidget::MakeLabel(const char* name, const char* text, const Box& at, const QColor& colour) {
+    auto* label = new CaptionLabel(QString::fromUtf8(text), target);
     label->setObjectName(QString::fromUtf8(name));
-    label->setProperty("autoSize", !size.isValid());
+    label->setProperty("autoSize", at.width == 0);
     if (colour.isValid()) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
     }
-    label->move(at);
-    if (size.isValid()) label->resize(size);
+    label->move(at.x, at.y);
+    if (at.width != 0) label->resize(at.width, at.height);
     else label->adjustSize();
     return label;
 }
@@ -135,10 +121,9 @@ CaptionLabel* BoardWidget::MakeLabel(const char* name, const QString& text, QPoi
 // Tile 0 is part of the window from the start; the others come with the
 // layout, as copies of it.
 void BoardWidget::MakeTile(int tile) {
-    tiles[tile] = new PictureBox(target, "Shower", tile, QRect(0, 0, 32, 32));
+    tiles[tile] = new PictureBox(target, TileArray, tile, Rect(TileBox({0, 0})));
     tiles[tile]->SetBackground(DesignTileColour);
-    // By its number only: a screen reader must not give the answer away.
-    Speak(tiles[tile], QAccessible::Name, QString("Ruta %1").arg(tile + 1));
+    Speak(tiles[tile], QAccessible::Name, QString::fromStdString(BoardTexts::TileName(tile)));
     tiles[tile]->clicked = [this, tile] {
         if (game) game->Shower_Click(tile);
     };
@@ -165,7 +150,7 @@ void BoardWidget::UsePictures(PictureSet set) {
 
 void BoardWidget::PlaceTile(int tile, int x, int y) {
     if (!tiles[tile]) MakeTile(tile);
-    tiles[tile]->setGeometry(x, y, 32, 32);
+    tiles[tile]->setGeometry(Rect(TileBox({x, y})));
     if (tileColour.isValid()) tiles[tile]->SetBackground(tileColour);
     tiles[tile]->show();
 }
@@ -186,88 +171,79 @@ void BoardWidget::SetLamp(int label, bool green) {
     lamps[label]->SetPicture(pictures.lamps[green]);
 }
 
-// Between games a name tells a screen reader what its tooltip tells, during
-// a game only its lamp.
 void BoardWidget::Describe(int label) {
-    const QString answer = QString::fromStdString(AnswerText(answers[label], names));
-    Speak(labels[label], QAccessible::Description,
-          !answer.isEmpty() ? answer : lampGreen[label] ? "Grön lampa" : "");
+    Speak(labels[label], QAccessible::Description, QString::fromStdString(study.Description(label, lampGreen[label])));
 }
 
 void BoardWidget::SetCaption(Caption caption, const std::string& text) {
     CaptionLabel* label = captions.at(caption);
     label->SetText(QString::fromStdString(text));
     if (label->property("autoSize").toBool()) label->adjustSize();
-    Speak(label, QAccessible::Name, label->property("spokenName").toString() + ": " + label->Text());
+    const auto design = std::find_if(std::begin(Captions), std::end(Captions),
+                                     [caption](const auto& c) { return c.caption == caption; });
+    Speak(label, QAccessible::Name, QString::fromStdString(BoardTexts::SpokenCaption(design->value.spoken, text)));
 }
 
 void BoardWidget::SetNames(const std::array<std::string, 25>& provinces) {
-    names = provinces;
-    for (int k = 0; k < 25; ++k) Speak(labels[k], QAccessible::Name, QString::fromStdString(names[k]));
+    study.SetNames(provinces);
+    for (int k = 0; k < 25; ++k) Speak(labels[k], QAccessible::Name, QString::fromStdString(provinces[k]));
 }
 
 void BoardWidget::AllowStudy(bool allowed) {
-    studyAllowed = allowed;
+    study.Allow(allowed);
     if (!allowed) HideArmsTip();
 }
 
 void BoardWidget::SetAnswer(int label, Answer answer) {
-    answers[label] = answer;
+    study.SetAnswer(label, answer);
     Describe(label);
 }
 
 bool BoardWidget::focusNextPrevChild(bool next) {
-    place = BoardKeys::Tab(place, next);
-    ShowFocus();
+    Follow(keys.Press(next ? BoardNavigator::Key::Tab : BoardNavigator::Key::BackTab, study.Allowed(),
+                      armsTip && armsTip->isVisible()));
     return true;
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Left: MoveCursor(-1, 0); break;
-    case Qt::Key_Right: MoveCursor(1, 0); break;
-    case Qt::Key_Up: MoveCursor(0, -1); break;
-    case Qt::Key_Down: MoveCursor(0, 1); break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: Activate(); break;
-    case Qt::Key_Escape: HideArmsTip(); break;
-    default: QWidget::keyPressEvent(event);
+    using Key = BoardNavigator::Key;
+    const std::pair<int, Key> portable[] = {
+        {Qt::Key_Left, Key::Left},       {Qt::Key_Right, Key::Right},    {Qt::Key_Up, Key::Up},
+        {Qt::Key_Down, Key::Down},       {Qt::Key_Return, Key::Activate}, {Qt::Key_Enter, Key::Activate},
+        {Qt::Key_Space, Key::Activate},  {Qt::Key_Escape, Key::Escape}};
+    const auto key = std::find_if(std::begin(portable), std::end(portable),
+                                  [event](const auto& k) { return k.first == event->key(); });
+    if (key == std::end(portable)) return QWidget::keyPressEvent(event);
+    Follow(keys.Press(key->second, study.Allowed(), armsTip && armsTip->isVisible()));
+}
+
+QWidget* BoardWidget::Control(BoardNavigator::Control control) const {
+    switch (control.kind) {
+    case BoardNavigator::Kind::Tile: return tiles[control.index];
+    case BoardNavigator::Kind::Name: return labels[control.index];
+    case BoardNavigator::Kind::Button: return buttons[control.index];
     }
+    return nullptr;
 }
 
-void BoardWidget::MoveCursor(int dx, int dy) {
-    if (place < 0) place = Tiles;  // the first arrow only shows where the keyboard is
-    else cursor[place] = BoardKeys::Move(place, cursor[place], dx, dy);
-    ShowFocus();
-}
-
-QWidget* BoardWidget::Focused() const {
-    switch (place) {
-    case Tiles: return tiles[cursor[Tiles]];
-    case Names: return labels[cursor[Names]];
-    case Buttons: return buttons[cursor[Buttons]];
-    default: return nullptr;
+void BoardWidget::Follow(const BoardNavigator::Reply& reply) {
+    if (reply.focus) {
+        QWidget* control = Control(*reply.focus);
+        if (!control) return;
+        focusFrame->Surround(control->geometry());
+        BoardAccessibility::FocusMoved(control);
+        if (reply.tip == BoardNavigator::Tip::BesideName) {
+            const QPoint name = control->mapToGlobal(QPoint(0, 0));
+            const BoardStudy::Point at = BoardStudy::BesideName(name.x() + control->width(), name.y());
+            ShowArmsTip(reply.focus->index, QPoint(int(at.x), int(at.y)));
+        }
     }
-}
-
-void BoardWidget::ShowFocus() {
-    QWidget* control = Focused();
-    if (!control) return;
-    focusFrame->Surround(control->geometry());
-    BoardAccessibility::FocusMoved(control);
-    // Between games the keyboard studies a name as the pointer does, with
-    // the tip beside the name.
-    if (place == Names && studyAllowed)
-        ShowArmsTip(cursor[Names], control->mapToGlobal(QPoint(control->width() + 8, 0)));
-    else HideArmsTip();
-}
-
-// The same path as a click: the control's own click handler.
-void BoardWidget::Activate() {
-    if (place == Tiles) tiles[cursor[Tiles]]->clicked();
-    if (place == Names) labels[cursor[Names]]->clicked();
-    if (place == Buttons) buttons[cursor[Buttons]]->click();
+    if (reply.tip == BoardNavigator::Tip::Hide) HideArmsTip();
+    // The same path as a click: the control's own click handler.
+    if (reply.click) {
+        if (reply.click->kind == BoardNavigator::Kind::Button) buttons[reply.click->index]->click();
+        else if (auto* box = static_cast<PictureBox*>(Control(*reply.click)); box && box->clicked) box->clicked();
+    }
 }
 
 // Texts for a screen reader. Giving Qt the first one wakes the platform's
@@ -304,7 +280,9 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Leave || event->type() == QEvent::MouseButtonPress) HideArmsTip();
     if (event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
     const int k = watched->property("Index").toInt();
-    if (studyAllowed) ShowArmsTip(k, static_cast<QHelpEvent*>(event)->globalPos() + QPoint(16, 16));
+    const QPoint pointer = static_cast<QHelpEvent*>(event)->globalPos();
+    if (const auto at = study.AtPointer(k, {double(pointer.x()), double(pointer.y())}))
+        ShowArmsTip(k, QPoint(int(at->x), int(at->y)));
     else HideArmsTip();
     return true;
 }
@@ -312,7 +290,7 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
 void BoardWidget::ShowArmsTip(int label, QPoint globalPos) {
     // Made when first asked for: most games never show one.
     if (!armsTip) armsTip = new ArmsTip(this, tileColour.isValid() ? tileColour : DesignTileColour);
-    armsTip->ShowFor(label, answers[label], names, globalPos, devicePixelRatioF());
+    armsTip->ShowFor(study.For(label), globalPos, devicePixelRatioF());
 }
 
 void BoardWidget::HideArmsTip() {

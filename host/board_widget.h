@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "game/board_keys.h"
+#include "board/board_layout.h"
+#include "board/board_navigator.h"
+#include "board/board_study.h"
 #include "game/board_window.h"
 #include "picture_set.h"
 
@@ -59,11 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using enum BoardKeys::Place;
-    void MoveCursor(int dx, int dy);
-    void ShowFocus();
-    void Activate();
-    QWidget* Focused() const;
+    void Follow(const BoardNavigator::Reply& reply);
+    QWidget* Control(BoardNavigator::Control control) const;
     void ShowArmsTip(int label, QPoint globalPos);
     void HideArmsTip();
     void Describe(int label);
@@ -73,7 +72,7 @@ private:
     void MakeButtons();
     void MakeCaptions();
     void MakeTile(int tile);
-    CaptionLabel* MakeLabel(const char* name, const QString& text, QPoint at, QSize size, const QColor& colour);
+    CaptionLabel* MakeLabel(const char* name, const char* text, const BoardLayout::Box& at, const QColor& colour);
 
     PictureSet pictures;
     QColor tileColour;  // the background picture's colour at (1, 1)
@@ -83,15 +82,12 @@ private:
     std::array<PictureBox*, 25> tiles{};
     std::array<PictureBox*, 25> labels{};
     std::array<PictureBox*, 25> lamps{};
-    std::array<std::string, 25> names;
-    bool studyAllowed = false;
-    std::array<Answer, 25> answers{};  // of the game just played, for the tooltips
+    BoardStudy study;  // the names, and the answers of the game just played
     std::array<bool, 25> lampGreen{};
     std::array<int, 25> tileArms;
     std::map<Caption, CaptionLabel*> captions;
     std::array<QPushButton*, 2> buttons{};
-    int place = -1;  // none until the keyboard is first used
-    std::array<int, PlaceCount> cursor{};
+    BoardNavigator keys;
     FocusFrame* focusFrame = nullptr;
     ArmsTip* armsTip = nullptr;  // made at the first tooltip
     Backdrop* clockBackdrop = nullptr;  // under TimeShow

@@ -3,6 +3,7 @@
 
 #include "host/caption_button.h"
 
+#include "board/board_layout.h"
 #include "pixel_art/caption_font.h"
 #include "qt_pixels.h"
 
@@ -16,9 +17,9 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    // Centred by its ink: the blank column after the last glyph is not ink.
-    const int ink = CaptionFont::Width(caption.toStdString()) - 1;
-    QPoint at((width() - ink) / 2, (height() - CaptionFont::LineHeight) / 2);
+    const BoardLayout::Spot centred =
+        BoardLayout::ButtonCaptionAt(CaptionFont::InkWidth(caption.toStdString()), CaptionFont::LineHeight);
+    QPoint at(centred.x, centred.y);
     // The style's sunken look moves the caption with the button face.
     if (option.state & QStyle::State_Sunken)
         at += {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),

@@ -3,16 +3,20 @@
 
 #include "host/focus_frame.h"
 
+#include "board/board_layout.h"
+
 #include <QPainter>
 
 FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
-    setObjectName("FocusFrame");
+    setObjectName(BoardLayout::FocusFrameName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }
 
 void FocusFrame::Surround(const QRect& control) {
-    setGeometry(control.adjusted(-3, -3, 3, 3));
+    const BoardLayout::Box frame =
+        BoardLayout::FocusFrameAround({control.x(), control.y(), control.width(), control.height()});
+    setGeometry(frame.x, frame.y, frame.width, frame.height);
     show();
     raise();
 }

@@ -3,6 +3,8 @@
 
 #include "host/picture_box.h"
 
+#include "board/board_layout.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,7 +14,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, QRect geometry) : Q
 }
 
 PictureBox::PictureBox(QWidget* parent, const char* array, int index, QRect geometry)
-    : PictureBox(parent, QString("%1(%2)").arg(array).arg(index), geometry) {
+    : PictureBox(parent, QString::fromStdString(BoardLayout::ControlName(array, index)), geometry) {
     setProperty("Index", index);
 }
 

@@ -29,6 +29,8 @@ struct Run {
 
 // Width of the UTF-8 text in pixels, the last glyph's blank column included.
 int Width(std::string_view text);
+// Width of the text's ink: the blank column after the last glyph is not ink.
+inline int InkWidth(std::string_view text) { return Width(text) - 1; }
 
 // The text's ink as runs, with the line's top-left corner at (0, 0). A
 // character without a glyph shows as a solid block, so a missing letter is

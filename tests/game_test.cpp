@@ -333,14 +333,6 @@ TEST_F(Game, EachNameTellsWhatThePlayerGaveItFromTheGameEndUntilStart) {
     for (int k = 0; k < 25; ++k) EXPECT_EQ(board.answers[k], Answer{}) << k;
 }
 
-TEST(Answer, WrongAnswerWithoutAProvinceIsRefusedNotReadFromBeforeTheNames) {
-    std::array<std::string, 25> names;
-    names.fill("Halland");
-    EXPECT_EQ(AnswerText({BoardWindow::Answer::Kind::Wrong, 3}, names), "Ditt svar: Halland");
-    EXPECT_THROW(AnswerText({BoardWindow::Answer::Kind::Wrong}, names), std::out_of_range);
-    EXPECT_THROW(AnswerText({BoardWindow::Answer::Kind::Wrong, 25}, names), std::out_of_range);
-}
-
 // The prompt opens only once the last click has returned to the event loop,
 // and until the report is closed the board does not start a new game.
 TEST_F(Game, GameEndRunsAfterTheLastClickAndStartWaitsForIt) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/board_window.h"
+#include "board/board_study.h"
 
 #include <emscripten/val.h>
 #include <array>
@@ -13,23 +13,20 @@
 std::string ArmsUrl(int province);
 
 // The tooltip for studying the coats of arms between games, the page's
-// #ArmsTip, with the arms at 128 CSS pixels. On a name it shows the name's
-// arms with the name; after a game "Rätt!" under them, or on a name paired
-// wrongly the player's answer beside the right one, "Ditt svar: Halland"
-// and "Rätt: Småland".
+// #ArmsTip, showing what BoardStudy says it holds, the arms at 128 CSS
+// pixels.
 class ArmsTip {
 public:
     // `emptyTile` is the CSS colour a picked tile shows on the board.
     ArmsTip(emscripten::val tip, std::string emptyTile);
     // Shows the tip at (left, top) of the page, moved back into the window
     // where it would leave it.
-    void ShowFor(int label, const BoardWindow::Answer& answer, const std::array<std::string, 25>& names,
-                 double left, double top);
+    void ShowFor(const BoardStudy::Tip& shown, double left, double top);
     void Hide() { tip.set("hidden", true); }
     bool Shown() const { return !tip["hidden"].as<bool>(); }
 
 private:
-    std::string Given(const BoardWindow::Answer& answer) const;
+    std::string Picture(const BoardStudy::Side& side) const;
     void MoveIntoWindow(double left, double top);
 
     emscripten::val tip;

@@ -12,12 +12,14 @@
 //
 // copies the page TEMPLATE to PAGE with "<!-- first frame -->" replaced by
 // the pictures and the link to STYLESHEET by its rules: the first paint then
-// waits for no other file.
+// waits for no other file. The board's title and sizes, "{{WindowWidth}}"
+// and the like in both, come from the board's layout.
+#include "board/board_layout.h"
+#include "board/board_texts.h"
+#include "game/provinces.h"
 #include "pixel_art/board_art.h"
 #include "pixel_art/caption_font.h"
-#include "game/provinces.h"
 #include "pixel_art/png.h"
-#include "web/board_layout.h"
 
 #include <emscripten.h>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace BoardLayout;
 
@@ -44,11 +47,13 @@ const std::uint32_t Black = Rgb(0, 0, 0);
 Pixels BoardPicture() {
     Pixels screen = BoardArt::Background();
     const std::uint8_t yellow = screen.IndexOf(Yellow), black = screen.IndexOf(Black);
-    for (const auto& h : Headings) CaptionFont::Draw(screen, h.x, h.y, h.text, black);
-    for (const auto& v : Values) CaptionFont::Draw(screen, v.x, v.y, v.first, yellow);
+    for (const auto& [caption, heading, value] : Captions) {
+        if (heading.shown) CaptionFont::Draw(screen, heading.at.x, heading.at.y, heading.text, black);
+        CaptionFont::Draw(screen, value.at.x, value.at.y, value.first, yellow);
+    }
     for (int k = 0; k < 25; ++k) {
-        screen.Paste(BoardArt::NameLabel(ProvinceCatalogue[std::size_t(k)]), NameLabelAt(k).x, NameLabelAt(k).y);
-        screen.Paste(BoardArt::Lamp(false), LampAt(k).x, LampAt(k).y);
+        screen.Paste(BoardArt::NameLabel(ProvinceCatalogue[std::size_t(k)]), NameLabelBox(k).x, NameLabelBox(k).y);
+        screen.Paste(BoardArt::Lamp(false), LampBox(k).x, LampBox(k).y);
     }
     return screen;
 }
@@ -65,11 +70,13 @@ std::string Deflated(const std::string& rows) {
 
 std::string Px(int n) { return std::to_string(n) + "px"; }
 
-// The buttons as the board makes them.
-std::string Button(const char* caption, int x) {
-    const Spot at = ButtonCaptionAt(caption);
-    return "<div class=\"button\" style=\"left: " + Px(x) + "; top: " + Px(ButtonTop) + "; width: " + Px(ButtonWidth) +
-           "; height: " + Px(ButtonHeight) + "\"><img alt=\"\" style=\"left: " + Px(at.x) + "; top: " + Px(at.y) +
+// The buttons as the board makes them, the caption inside a one-pixel border.
+std::string Button(int b) {
+    const char* caption = Buttons[b].caption;
+    const Box box = ButtonBox(b);
+    const Spot at = ButtonCaptionAt(CaptionFont::InkWidth(caption), CaptionFont::LineHeight, 1);
+    return "<div class=\"button\" style=\"left: " + Px(box.x) + "; top: " + Px(box.y) + "; width: " + Px(box.width) +
+           "; height: " + Px(box.height) + "\"><img alt=\"\" style=\"left: " + Px(at.x) + "; top: " + Px(at.y) +
            "; width: " + Px(CaptionFont::Width(caption)) + "\" src=\"" +
            Png::PictureUrl(CaptionFont::Picture(caption, Black), Deflated) + "\"></div>";
 }
@@ -87,6 +94,24 @@ void Replace(std::string& page, const std::string& what, const std::string& with
     page.replace(at, what.size(), with);
 }
 
+// Every "{{Name}}" of the board's layout; a name left over is a fault in the
+// template.
+void FillLayout(std::string& page) {
+    const std::pair<std::string, std::string> values[] = {
+        {"WindowTitle", BoardTexts::WindowTitle},
+        {"WindowWidth", std::to_string(WindowWidth)},
+        {"WindowHeight", std::to_string(WindowHeight)},
+        {"BackgroundWidth", std::to_string(BackgroundWidth)},
+        {"TipArmsSize", std::to_string(TipArmsSize)}};
+    for (const auto& [name, value] : values) {
+        const std::string marker = "{{" + name + "}}";
+        Replace(page, marker, value);
+        for (std::size_t at; (at = page.find(marker)) != std::string::npos;) page.replace(at, marker.size(), value);
+    }
+    if (const std::size_t at = page.find("{{"); at != std::string::npos)
+        throw std::runtime_error("the page has an unknown " + page.substr(at, page.find("}}", at) + 2 - at));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,9 +125,10 @@ int main(int argc, char** argv) {
         const std::string sheetName = sheet.substr(sheet.find_last_of('/') + 1);
         Replace(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">", "<style>\n" + Read(argv[2]) + "</style>");
         Replace(page, "<!-- first frame -->",
-                "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"570\" height=\"400\" src=\"" +
-                    Png::PictureUrl(BoardPicture(), Deflated) + "\">" + Button(ButtonDesign[0].caption, ButtonDesign[0].x) +
-                    Button(ButtonDesign[1].caption, ButtonDesign[1].x) + "</div>");
+                "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"" + std::to_string(BackgroundWidth) +
+                    "\" height=\"" + std::to_string(WindowHeight) + "\" src=\"" + Png::PictureUrl(BoardPicture(), Deflated) +
+                    "\">" + Button(0) + Button(1) + "</div>");
+        FillLayout(page);
         std::ofstream out(argv[3], std::ios::binary);
         out << page;
         out.close();

@@ -3,11 +3,11 @@
 
 #include "web/web_board.h"
 
+#include "board/board_texts.h"
+#include "game/landskap.h"
 #include "pixel_art/board_art.h"
 #include "pixel_art/caption_font.h"
-#include "game/landskap.h"
 #include "pixel_art/png.h"
-#include "web/board_layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,9 +33,10 @@ std::string CssColour(std::uint32_t c) {
 }  // namespace
 
 WebBoard::WebBoard(val board)
-    : board(board), screen(BoardArt::Background()), shownScreen(Document().call<val>("getElementById", std::string("Target"))),
-      focusFrame(Document().call<val>("getElementById", std::string("FocusFrame"))),
-      tip(Document().call<val>("getElementById", std::string("ArmsTip")), CssColour(screen.Colour(1, 1))) {
+    : board(board), screen(BoardArt::Background()),
+      shownScreen(Document().call<val>("getElementById", std::string(BackgroundName))),
+      focusFrame(Document().call<val>("getElementById", std::string(FocusFrameName))),
+      tip(Document().call<val>("getElementById", std::string(TipName)), CssColour(screen.Colour(1, 1))) {
     shownArms.fill(-1);
     const val style = Document().call<val>("createElement", std::string("style"));
     Document()["head"].call<void>("appendChild", style);
@@ -45,13 +46,13 @@ WebBoard::WebBoard(val board)
     AddRule("#Landskap .lamp { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(false)) + "\"); }");
     AddRule("#Landskap .lamp.green { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(true)) + "\"); }");
     for (int k = 0; k < 25; ++k) {
-        const Spot at = NameLabelAt(k), lamp = LampAt(k);
+        const Box lamp = LampBox(k);
         lamps[k] = Document().call<val>("createElement", std::string("div"));
         lamps[k].set("className", std::string("lamp"));
         lamps[k]["style"].set("left", Px(lamp.x));
         lamps[k]["style"].set("top", Px(lamp.y));
         board.call<void>("appendChild", lamps[k]);
-        labels[k] = MakeControl("Etikett(" + std::to_string(k) + ")", {at.x, at.y, 160, 18}, "");
+        labels[k] = MakeControl(ControlName(NameArray, k), NameLabelBox(k), "");
     }
     MakeButtons();
     MakeCaptions();
@@ -60,7 +61,7 @@ WebBoard::WebBoard(val board)
 
 void WebBoard::Attach(Landskap& g) { game = &g; }
 
-val WebBoard::MakeControl(const std::string& id, const Rect& at, const std::string& label) {
+val WebBoard::MakeControl(const std::string& id, const Box& at, const std::string& label) {
     val control = Document().call<val>("createElement", std::string("div"));
     control.set("id", id);
     control.call<void>("setAttribute", std::string("role"), std::string("button"));
@@ -77,33 +78,33 @@ val WebBoard::MakeControl(const std::string& id, const Rect& at, const std::stri
 
 void WebBoard::MakeButtons() {
     for (int b = 0; b < 2; ++b) {
-        buttons[b] = MakeControl(ButtonDesign[b].id, {ButtonDesign[b].x, ButtonTop, ButtonWidth, ButtonHeight},
-                                 ButtonDesign[b].caption);
+        buttons[b] = MakeControl(Buttons[b].id, ButtonBox(b), Buttons[b].caption);
         buttons[b].set("className", std::string("button"));
-        buttons[b].call<void>("setAttribute", std::string("aria-description"), std::string(ButtonDesign[b].description));
-        const Spot at = ButtonCaptionAt(ButtonDesign[b].caption);
+        buttons[b].call<void>("setAttribute", std::string("aria-description"), std::string(Buttons[b].description));
+        // Inside the button's one-pixel border.
+        const Spot at = ButtonCaptionAt(CaptionFont::InkWidth(Buttons[b].caption), CaptionFont::LineHeight, 1);
         buttonCaptions.emplace_back(buttons[b], at.x, at.y);
-        buttonCaptions.back().Show(CaptionFont::Picture(ButtonDesign[b].caption, Black));
+        buttonCaptions.back().Show(CaptionFont::Picture(Buttons[b].caption, Black));
     }
 }
 
 void WebBoard::MakeCaptions() {
     const std::uint8_t black = screen.IndexOf(Black);
-    for (const auto& h : Headings) CaptionFont::Draw(screen, h.x, h.y, h.text, black);
-    for (const auto& v : Values) {
+    for (const auto& [caption, heading, value] : Captions) {
+        if (heading.shown) CaptionFont::Draw(screen, heading.at.x, heading.at.y, heading.text, black);
         val spoken = Document().call<val>("createElement", std::string("span"));
-        spoken.set("id", std::string(v.id));
+        spoken.set("id", std::string(value.id));
         spoken.set("className", std::string("spoken"));
-        spoken["style"].set("left", Px(v.x));
-        spoken["style"].set("top", Px(v.y));
+        spoken["style"].set("left", Px(value.at.x));
+        spoken["style"].set("top", Px(value.at.y));
         board.call<void>("appendChild", spoken);
         val line = Document().call<val>("createElement", std::string("div"));
         line.set("className", std::string("caption"));
-        line["style"].set("left", Px(v.x));
-        line["style"].set("top", Px(v.y));
+        line["style"].set("left", Px(value.at.x));
+        line["style"].set("top", Px(value.at.y));
         board.call<void>("appendChild", line);
-        Text& text = captions.emplace(v.caption, Text{"", line, {}, {}, spoken, v.name}).first->second;
-        DrawText(text, v.first);
+        Text& text = captions.emplace(caption, Text{"", line, {}, {}, spoken, value.spoken}).first->second;
+        DrawText(text, value.first);
     }
 }
 
@@ -148,7 +149,7 @@ void WebBoard::DrawText(Text& text, const std::string& shown) {
         text.classes[i] = wanted[i];
     }
     text.shown = shown;
-    text.spoken.set("textContent", text.name + ": " + shown);
+    text.spoken.set("textContent", BoardTexts::SpokenCaption(text.name.c_str(), shown));
 }
 
 // The class names the character by its UTF-8 bytes: "g30" is the digit 0.
@@ -170,9 +171,9 @@ std::string WebBoard::GlyphClass(const std::string& character) {
 void WebBoard::DrawLamp(int label) { lamps[label].set("className", std::string(lampGreen[label] ? "lamp green" : "lamp")); }
 
 void WebBoard::PlaceTile(int tile, int x, int y) {
+    tilePlaces[tile] = {x, y};
     if (tiles[tile].isUndefined()) {
-        // By its number only: a screen reader must not give the answer away.
-        tiles[tile] = MakeControl("Shower(" + std::to_string(tile) + ")", {x, y, 32, 32}, "Ruta " + std::to_string(tile + 1));
+        tiles[tile] = MakeControl(ControlName(TileArray, tile), TileBox({x, y}), BoardTexts::TileName(tile));
         tiles[tile].set("className", std::string("tile"));
         tiles[tile]["style"].set("backgroundColor", CssColour(screen.Colour(1, 1)));  // the field
         // Read first, as they come first on the screen and to the Tab key:
@@ -200,11 +201,8 @@ void WebBoard::SetLamp(int label, bool green) {
     Describe(label);
 }
 
-// Between games a name tells a screen reader what its tooltip tells, during
-// a game only its lamp.
 void WebBoard::Describe(int label) {
-    std::string told = AnswerText(answers[label], names);
-    if (told.empty() && lampGreen[label]) told = "Grön lampa";
+    const std::string told = study.Description(label, lampGreen[label]);
     // A new game tells every name twice; the page hears only changes.
     if (told == described[label]) return;
     described[label] = told;
@@ -215,27 +213,27 @@ void WebBoard::Describe(int label) {
 void WebBoard::SetCaption(Caption caption, const std::string& text) { DrawText(captions.at(caption), text); }
 
 void WebBoard::SetNames(const std::array<std::string, 25>& provinces) {
-    names = provinces;
+    study.SetNames(provinces);
     screenChanged = true;
     for (int k = 0; k < 25; ++k) {
-        const Spot at = NameLabelAt(k);
-        screen.Paste(BoardArt::NameLabel(names[k]), at.x, at.y);
-        labels[k].call<void>("setAttribute", std::string("aria-label"), names[k]);
+        const Box at = NameLabelBox(k);
+        screen.Paste(BoardArt::NameLabel(provinces[k]), at.x, at.y);
+        labels[k].call<void>("setAttribute", std::string("aria-label"), provinces[k]);
     }
 }
 
 void WebBoard::AllowStudy(bool allowed) {
-    studyAllowed = allowed;
+    study.Allow(allowed);
     if (!allowed) EndStudy();
 }
 
 void WebBoard::Press(const std::string& control, int index) {
     EndStudy();
     if (!game) return;
-    if (control == "Shower") game->Shower_Click(index);
-    else if (control == "Etikett") game->Etikett_Click(index);
-    else if (control == "Start") game->Start_Click();
-    else if (control == "ExitMe") game->ExitMe_Click();
+    if (control == TileArray) game->Shower_Click(index);
+    else if (control == NameArray) game->Etikett_Click(index);
+    else if (control == Buttons[0].id) game->Start_Click();
+    else if (control == Buttons[1].id) game->ExitMe_Click();
 }
 
 void WebBoard::Tick() {
@@ -247,76 +245,70 @@ void WebBoard::Tick() {
 // tooltip; with none shown it lets the keyboard leave the board for the rest
 // of the page.
 bool WebBoard::Key(const std::string& key, bool shift) {
-    if (key == "Tab") {
-        const bool next = !shift;
-        place = BoardKeys::Tab(place, next);
-        ShowFocus();
-    } else if (key == "ArrowLeft") MoveCursor(-1, 0);
-    else if (key == "ArrowRight") MoveCursor(1, 0);
-    else if (key == "ArrowUp") MoveCursor(0, -1);
-    else if (key == "ArrowDown") MoveCursor(0, 1);
-    else if (key == "Enter" || key == " ") Activate();
-    else if (key == "Escape" && tip.Shown()) EndStudy();
-    else if (key == "Escape") {
-        place = -1;
-        focusFrame.set("hidden", true);
-        return false;
-    } else return false;
-    return true;
+    using Key = BoardNavigator::Key;
+    const std::pair<const char*, Key> portable[] = {
+        {"Tab", shift ? Key::BackTab : Key::Tab}, {"ArrowLeft", Key::Left},   {"ArrowRight", Key::Right},
+        {"ArrowUp", Key::Up},                     {"ArrowDown", Key::Down},   {"Enter", Key::Activate},
+        {" ", Key::Activate},                     {"Escape", Key::Escape}};
+    const auto found = std::find_if(std::begin(portable), std::end(portable),
+                                    [&key](const auto& k) { return key == k.first; });
+    if (found == std::end(portable)) return false;
+    const BoardNavigator::Reply reply = keys.Press(found->second, study.Allowed(), tip.Shown());
+    Follow(reply);
+    return reply.used;
 }
 
-void WebBoard::MoveCursor(int dx, int dy) {
-    if (place < 0) place = Tiles;  // the first arrow only shows where the keyboard is
-    else cursor[place] = BoardKeys::Move(place, cursor[place], dx, dy);
-    ShowFocus();
-}
-
-val WebBoard::Focused() const {
-    switch (place) {
-    case Tiles: return tiles[cursor[Tiles]];
-    case Names: return labels[cursor[Names]];
-    default: return buttons[cursor[Buttons]];
+void WebBoard::Follow(const BoardNavigator::Reply& reply) {
+    if (reply.focus && !ShowFocus(*reply.focus)) return;
+    if (reply.tip == BoardNavigator::Tip::BesideName) {
+        // Beside the name as the page shows it, scaled.
+        const val box = labels[reply.focus->index].call<val>("getBoundingClientRect");
+        const BoardStudy::Point at =
+            BoardStudy::BesideName(box["right"].as<double>() + val::global("scrollX").as<double>(),
+                                   box["top"].as<double>() + val::global("scrollY").as<double>());
+        tip.ShowFor(study.For(reply.focus->index), at.x, at.y);
+    }
+    if (reply.tip == BoardNavigator::Tip::Hide) EndStudy();
+    if (reply.leave) focusFrame.set("hidden", true);
+    // The same path as a click.
+    if (reply.click) {
+        const int index = reply.click->index;
+        switch (reply.click->kind) {
+        case BoardNavigator::Kind::Tile: Press(TileArray, index); break;
+        case BoardNavigator::Kind::Name: Press(NameArray, index); break;
+        case BoardNavigator::Kind::Button: Press(Buttons[index].id, 0); break;
+        }
     }
 }
 
-// The frame surrounds the control by three pixels; the page's focus moves
-// with it, so a screen reader reads the control.
-void WebBoard::ShowFocus() {
-    const val control = Focused();
-    if (control.isUndefined()) return;
-    const auto at = [&](const char* side) { return std::stoi(control["style"][side].as<std::string>()); };
+// The frame surrounds the control where the board put it; the page's focus
+// moves with it, so a screen reader reads the control. False for a control
+// not made yet.
+bool WebBoard::ShowFocus(BoardNavigator::Control focused) {
+    const int k = focused.index;
+    const auto [control, at] = focused.kind == BoardNavigator::Kind::Tile ? std::pair(tiles[k], TileBox(tilePlaces[k]))
+                               : focused.kind == BoardNavigator::Kind::Name ? std::pair(labels[k], NameLabelBox(k))
+                                                                           : std::pair(buttons[k], ButtonBox(k));
+    if (control.isUndefined()) return false;
+    const Box frame = FocusFrameAround(at);
     val style = focusFrame["style"];
-    style.set("left", Px(at("left") - 3));
-    style.set("top", Px(at("top") - 3));
-    style.set("width", Px(at("width") + 6));
-    style.set("height", Px(at("height") + 6));
+    style.set("left", Px(frame.x));
+    style.set("top", Px(frame.y));
+    style.set("width", Px(frame.width));
+    style.set("height", Px(frame.height));
     focusFrame.set("hidden", false);
     val options = val::object();
     options.set("preventScroll", true);
     control.call<void>("focus", options);
-    // Between games the keyboard studies a name as the pointer does, with
-    // the tip beside the name.
-    if (place == Names && studyAllowed) {
-        const val box = control.call<val>("getBoundingClientRect");
-        const double left = box["right"].as<double>() + val::global("scrollX").as<double>() + 8;
-        const double top = box["top"].as<double>() + val::global("scrollY").as<double>();
-        tip.ShowFor(cursor[Names], answers[cursor[Names]], names, left, top);
-    } else EndStudy();
-}
-
-// The same path as a click.
-void WebBoard::Activate() {
-    if (place == Tiles) Press("Shower", cursor[Tiles]);
-    else if (place == Names) Press("Etikett", cursor[Names]);
-    else if (place == Buttons) Press(ButtonDesign[cursor[Buttons]].id, 0);
+    return true;
 }
 
 void WebBoard::Study(int label, double x, double y) {
-    if (studyAllowed && label >= 0 && label < 25) tip.ShowFor(label, answers[label], names, x + 16, y + 16);
+    if (const auto at = study.AtPointer(label, {x, y})) tip.ShowFor(study.For(label), at->x, at->y);
 }
 
 void WebBoard::SetAnswer(int label, Answer answer) {
-    answers[label] = answer;
+    study.SetAnswer(label, answer);
     Describe(label);
 }
 
@@ -330,7 +322,7 @@ void WebBoard::Rehearse(const std::function<void()>& moves) {
         SetLamp(k, false);
         SetAnswer(k, {});
     }
-    for (const auto& v : Values) SetCaption(v.caption, v.first);
+    for (const auto& c : Captions) SetCaption(c.caption, c.value.first);
     AllowStudy(true);
     board["offsetWidth"].as<double>();
 }

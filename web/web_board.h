@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "game/board_keys.h"
+#include "board/board_layout.h"
+#include "board/board_navigator.h"
+#include "board/board_study.h"
 #include "game/board_window.h"
 #include "web/arms_tip.h"
 #include "web/pixel_image.h"
@@ -54,10 +56,6 @@ public:
     void Present();
 
 private:
-    using enum BoardKeys::Place;
-    struct Rect {
-        int x, y, width, height;
-    };
     struct Text {
         std::string shown;
         emscripten::val line;                 // the glyphs, side by side
@@ -67,7 +65,7 @@ private:
         std::string name;                     // what the value is, "Tid"
     };
 
-    emscripten::val MakeControl(const std::string& id, const Rect& at, const std::string& label);
+    emscripten::val MakeControl(const std::string& id, const BoardLayout::Box& at, const std::string& label);
     void MakeButtons();
     void MakeCaptions();
     void MakeInstructions();
@@ -75,11 +73,9 @@ private:
     std::string GlyphClass(const std::string& character);
     void AddRule(const std::string& rule);
     void DrawLamp(int label);
-    void MoveCursor(int dx, int dy);
-    void ShowFocus();
-    void Activate();
+    void Follow(const BoardNavigator::Reply& reply);
+    bool ShowFocus(BoardNavigator::Control control);
     void Describe(int label);
-    emscripten::val Focused() const;
 
     emscripten::val board;
     Pixels screen;  // the board's picture
@@ -89,20 +85,18 @@ private:
     // emscripten::val has no empty state of its own: undefined until made.
     std::vector<emscripten::val> tiles = std::vector<emscripten::val>(25, emscripten::val::undefined());
     std::array<int, 25> shownArms;  // the province each tile shows, -1 for none
+    std::array<BoardLayout::Spot, 25> tilePlaces{};
     std::vector<emscripten::val> labels = std::vector<emscripten::val>(25, emscripten::val::undefined());
     std::vector<emscripten::val> buttons = std::vector<emscripten::val>(2, emscripten::val::undefined());
-    std::array<std::string, 25> names;
     std::map<Caption, Text> captions;
     std::vector<PixelImage> buttonCaptions;
     std::vector<emscripten::val> lamps = std::vector<emscripten::val>(25, emscripten::val::undefined());
     emscripten::val sheet = emscripten::val::undefined();  // the pictures of the lamps and the glyphs
     std::set<std::string> glyphsMade;
     std::array<bool, 25> lampGreen{};
-    bool studyAllowed = false;
-    std::array<Answer, 25> answers{};
+    BoardStudy study;  // the names, and the answers of the game just played
     std::array<std::string, 25> described;  // what each name's description says now
-    int place = -1;  // none until the keyboard is first used
-    std::array<int, PlaceCount> cursor{};
+    BoardNavigator keys{true};  // Escape lets the keyboard go on to the rest of the page
     emscripten::val focusFrame;
     ArmsTip tip;
 };

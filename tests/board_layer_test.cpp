@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The board's rules as every host follows them, without a host: where the
+// controls stand, what the board says, keyboard play and study.
+#include "board/board_layout.h"
+#include "board/board_navigator.h"
+#include "board/board_study.h"
+#include "board/board_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using Kind = BoardWindow::Answer::Kind;
+using Answer = BoardWindow::Answer;
+using Key = BoardNavigator::Key;
+using Control = BoardNavigator::Control;
+using Tip = BoardNavigator::Tip;
+using Reply = BoardNavigator::Reply;
+using Side = BoardStudy::Side;
+
+BoardTexts::Names Catalogue() {
+    BoardTexts::Names names;
+    for (int k = 0; k < 25; ++k) names[std::size_t(k)] = "Namn" + std::to_string(k);
+    names[3] = "Halland";
+    names[20] = "Småland";
+    return names;
+}
+
+}  // namespace
+
+TEST(BoardLayout, NamesRunDownTwoColumnsWithTheirLampsOnThem) {
+    const struct {
+        int k;
+        BoardLayout::Box name, lamp;
+    } cases[] = {{0, {220, 3, 160, 18}, {227, 7, 10, 10}},
+                 {12, {220, 243, 160, 18}, {227, 247, 10, 10}},
+                 {13, {390, 3, 160, 18}, {397, 7, 10, 10}},
+                 {24, {390, 223, 160, 18}, {397, 227, 10, 10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(BoardLayout::NameLabelBox(c.k), c.name);
+        EXPECT_EQ(BoardLayout::LampBox(c.k), c.lamp);
+    }
+}
+
+TEST(BoardLayout, ButtonsStandUnderTheRightColumnWithTheirCaptionsCentredByInk) {
+    EXPECT_EQ(BoardLayout::ButtonBox(0), (BoardLayout::Box{390, 244, 49, 25}));
+    EXPECT_EQ(BoardLayout::ButtonBox(1), (BoardLayout::Box{501, 244, 49, 25}));
+    // Ink 25 wide, a 13-pixel line: 12 blank columns either side, 6 rows above.
+    EXPECT_EQ(BoardLayout::ButtonCaptionAt(25, 13), (BoardLayout::Spot{12, 6}));
+    EXPECT_EQ(BoardLayout::ButtonCaptionAt(30, 13), (BoardLayout::Spot{9, 6}));
+    EXPECT_EQ(BoardLayout::ButtonCaptionAt(25, 13, 1), (BoardLayout::Spot{11, 5}));  // inside a one-pixel border
+}
+
+TEST(BoardLayout, FocusFrameSurroundsItsControlByThreePixels) {
+    EXPECT_EQ(BoardLayout::FocusFrameAround(BoardLayout::TileBox({4, 64})), (BoardLayout::Box{1, 61, 38, 38}));
+    EXPECT_EQ(BoardLayout::FocusFrameAround(BoardLayout::NameLabelBox(13)), (BoardLayout::Box{387, 0, 166, 24}));
+}
+
+TEST(BoardLayout, ControlsAreNamedByArrayAndIndex) {
+    EXPECT_EQ(BoardLayout::ControlName(BoardLayout::TileArray, 7), "Shower(7)");
+    EXPECT_EQ(BoardLayout::ControlName(BoardLayout::NameArray, 12), "Etikett(12)");
+    EXPECT_EQ(BoardLayout::ControlName(BoardLayout::LampArray, 0), "Lamp(0)");
+}
+
+TEST(BoardTexts, TilesCaptionsAndNamesSpeakTheirOwnForms) {
+    EXPECT_EQ(BoardTexts::TileName(0), "Ruta 1");
+    EXPECT_EQ(BoardTexts::TileName(24), "Ruta 25");
+    EXPECT_EQ(BoardTexts::SpokenCaption("Tid", "01:15"), "Tid: 01:15");
+    EXPECT_EQ(BoardTexts::SpokenCaption("Antal rätt", "0"), "Antal rätt: 0");
+}
+
+TEST(BoardTexts, ANameDescribesItsAnswerBetweenGamesAndItsLampDuringOne) {
+    const BoardTexts::Names names = Catalogue();
+    const struct {
+        Answer answer;
+        bool green;
+        const char* text;
+    } cases[] = {{{Kind::None}, false, ""},
+                 {{Kind::None}, true, "Grön lampa"},
+                 {{Kind::Right}, true, "Rätt!"},
+                 {{Kind::Wrong, 3}, true, "Ditt svar: Halland"},
+                 {{Kind::EmptyTile}, false, "Ditt svar: tom ruta"},
+                 {{Kind::NotChosen}, false, "Ditt svar: inget"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BoardTexts::NameDescription(c.answer, c.green, names), c.text);
+    }
+}
+
+TEST(BoardTexts, WrongAnswerWithoutAProvinceIsRefusedNotReadFromBeforeTheNames) {
+    std::array<std::string, 25> names;
+    names.fill("Halland");
+    EXPECT_EQ(BoardTexts::AnswerText({BoardWindow::Answer::Kind::Wrong, 3}, names), "Ditt svar: Halland");
+    EXPECT_THROW(BoardTexts::AnswerText({BoardWindow::Answer::Kind::Wrong}, names), std::out_of_range);
+    EXPECT_THROW(BoardTexts::AnswerText({BoardWindow::Answer::Kind::Wrong, 25}, names), std::out_of_range);
+}
+
+// Each case presses its keys on a fresh board and checks the last reply.
+TEST(BoardNavigator, KeysMoveTheFocusRoundAndWithinTheGroups) {
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        Control focus;
+    } cases[] = {
+        {"first Tab: the tiles", {Key::Tab}, {BoardNavigator::Kind::Tile, 0}},
+        {"first Shift+Tab: the buttons", {Key::BackTab}, {BoardNavigator::Kind::Button, 0}},
+        {"Tab round to the tiles", {Key::Tab, Key::Tab, Key::Tab, Key::Tab}, {BoardNavigator::Kind::Tile, 0}},
+        {"Shift+Tab from the tiles", {Key::Tab, Key::BackTab}, {BoardNavigator::Kind::Button, 0}},
+        {"first arrow only shows", {Key::Right}, {BoardNavigator::Kind::Tile, 0}},
+        {"tiles by row and column", {Key::Right, Key::Right, Key::Down, Key::Down}, {BoardNavigator::Kind::Tile, 11}},
+        {"tiles stop at the edge", {Key::Right, Key::Left, Key::Up}, {BoardNavigator::Kind::Tile, 0}},
+        {"last tile", {Key::Tab, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Right, Key::Right,
+                       Key::Right, Key::Right, Key::Right}, {BoardNavigator::Kind::Tile, 24}},
+        {"names down a column", {Key::Tab, Key::Tab, Key::Down, Key::Down}, {BoardNavigator::Kind::Name, 2}},
+        {"names across", {Key::Tab, Key::Tab, Key::Down, Key::Right}, {BoardNavigator::Kind::Name, 14}},
+        {"right column ends at 24", {Key::Tab, Key::Tab, Key::Up, Key::Right, Key::Up, Key::Down, Key::Down,
+                                     Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down,
+                                     Key::Down, Key::Down, Key::Down, Key::Down, Key::Down}, {BoardNavigator::Kind::Name, 24}},
+        {"left column from 24", {Key::Tab, Key::Tab, Key::Right, Key::Down, Key::Down, Key::Down, Key::Down,
+                                 Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Down,
+                                 Key::Down, Key::Left}, {BoardNavigator::Kind::Name, 11}},
+        {"buttons side by side", {Key::BackTab, Key::Down, Key::Right}, {BoardNavigator::Kind::Button, 1}},
+        {"each group keeps its place", {Key::Right, Key::Right, Key::Tab, Key::Tab, Key::Tab}, {BoardNavigator::Kind::Tile, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardNavigator keys;
+        Reply last;
+        for (Key key : c.keys) last = keys.Press(key, false, false);
+        EXPECT_EQ(last.focus, c.focus);
+        EXPECT_EQ(keys.Focused(), c.focus);
+        EXPECT_TRUE(last.used);
+    }
+}
+
+TEST(BoardNavigator, ANameShowsItsTipBesideItBetweenGamesOnly) {
+    const struct {
+        Key key;
+        bool study;
+        Tip tip;
+    } cases[] = {{Key::Down, true, Tip::BesideName}, {Key::Down, false, Tip::Hide}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.study);
+        BoardNavigator keys;
+        EXPECT_EQ(keys.Press(Key::Tab, c.study, false).tip, Tip::Hide);  // on the tiles
+        EXPECT_EQ(keys.Press(Key::Tab, c.study, false).tip, c.tip);
+        EXPECT_EQ(keys.Press(c.key, c.study, true).tip, c.tip);
+        EXPECT_EQ(keys.Press(Key::Tab, c.study, true).tip, Tip::Hide);  // on to the buttons
+    }
+}
+
+TEST(BoardNavigator, ActivateClicksTheFocusedControlAndNothingBeforeTheKeyboardIsUsed) {
+    BoardNavigator keys;
+    EXPECT_EQ(keys.Press(Key::Activate, true, false), (Reply{}));
+    keys.Press(Key::BackTab, true, false);
+    keys.Press(Key::Right, true, false);
+    EXPECT_EQ(keys.Press(Key::Activate, true, false), (Reply{.click = Control{BoardNavigator::Kind::Button, 1}}));
+}
+
+TEST(BoardNavigator, EscapeHidesTheTipAndOnAPageLeavesTheBoardWhenNoneShows) {
+    const struct {
+        bool escapeLeaves, tipShown;
+        Reply reply;
+        bool stillFocused;
+    } cases[] = {{false, true, {.tip = Tip::Hide}, true},
+                 {false, false, {.tip = Tip::Hide}, true},
+                 {true, true, {.tip = Tip::Hide}, true},
+                 {true, false, {.used = false, .leave = true}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.escapeLeaves << c.tipShown);
+        BoardNavigator keys(c.escapeLeaves);
+        keys.Press(Key::Tab, true, false);
+        keys.Press(Key::Tab, true, false);
+        EXPECT_EQ(keys.Press(Key::Escape, true, c.tipShown), c.reply);
+        EXPECT_EQ(keys.Focused().has_value(), c.stillFocused);
+    }
+    // Having left, the next Tab comes back to the tiles.
+    BoardNavigator page(true);
+    page.Press(Key::BackTab, true, false);
+    page.Press(Key::Escape, true, false);
+    EXPECT_EQ(page.Press(Key::Tab, true, false).focus, (Control{BoardNavigator::Kind::Tile, 0}));
+}
+
+TEST(BoardStudy, TheTipHoldsTheNamesArmsAndWhatThePlayerGave) {
+    BoardStudy study;
+    study.SetNames(Catalogue());
+    const struct {
+        Answer answer;
+        std::optional<Side> given;
+        Side own;
+    } cases[] = {
+        {{Kind::None}, std::nullopt, {Side::Picture::Arms, 20, "Småland"}},
+        {{Kind::Right}, std::nullopt, {Side::Picture::Arms, 20, "Rätt!"}},
+        {{Kind::Wrong, 3}, Side{Side::Picture::Arms, 3, "Ditt svar: Halland"}, {Side::Picture::Arms, 20, "Rätt: Småland"}},
+        {{Kind::EmptyTile}, Side{Side::Picture::EmptyTile, -1, "Ditt svar: tom ruta"},
+         {Side::Picture::Arms, 20, "Rätt: Småland"}},
+        {{Kind::NotChosen}, Side{Side::Picture::Outline, -1, "Ditt svar: inget"},
+         {Side::Picture::Arms, 20, "Rätt: Småland"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer.kind));
+        study.SetAnswer(20, c.answer);
+        EXPECT_EQ(study.For(20), (BoardStudy::Tip{c.given, c.own}));
+        EXPECT_EQ(study.Description(20, false), BoardTexts::NameDescription(c.answer, false, study.Names()));
+    }
+}
+
+TEST(BoardStudy, ThePointersTipShowsBelowRightOfItBetweenGamesOnly) {
+    BoardStudy study;
+    EXPECT_EQ(study.AtPointer(4, {100, 50}), std::nullopt);
+    study.Allow(true);
+    EXPECT_EQ(study.AtPointer(4, {100, 50}), (BoardStudy::Point{116, 66}));
+    EXPECT_EQ(study.AtPointer(25, {100, 50}), std::nullopt);
+    EXPECT_EQ(study.AtPointer(-1, {100, 50}), std::nullopt);
+    EXPECT_EQ(BoardStudy::BesideName(380, 43), (BoardStudy::Point{388, 43}));
+}
+
+TEST(BoardStudy, TheTipIsMovedBackWhereItsRightOrBottomEdgeWouldLeaveTheRoom) {
+    const BoardStudy::Area room{0, 20, 800, 600};  // a panel above the room
+    const struct {
+        BoardStudy::Point at, kept;
+    } cases[] = {{{100, 100}, {100, 100}},  // inside
+                 {{700, 100}, {500, 100}},  // right edge at 900: back to 800
+                 {{100, 500}, {100, 420}},  // bottom edge at 700: back to 620
+                 {{750, 550}, {500, 420}},
+                 {{500, 420}, {500, 420}}};  // edges on the room's
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        EXPECT_EQ(BoardStudy::KeptInside(c.at, 300, 200, room), c.kept);
+    }
+}
