@@ -176,8 +176,7 @@ void LimitColours(QImage& image, std::size_t most) {
 QStringList ArmsResources() {
     QStringList paths;
     const QDir dir(":/arms");
-    for (const QString& name : dir.entryList({"*.svg"}, QDir::Files, QDir::Name))
-        paths << dir.filePath(name);
+    for (const QString& name : dir.entryList({"*.svg"}, QDir::Files, QDir::Name)) paths << dir.filePath(name);
     return paths;
 }
 
@@ -210,4 +209,3 @@ QImage RenderArms(const QByteArray& svg, qreal dpr, int size) {
     image.setDevicePixelRatio(qreal(device) / size);
     return image;
 }
-

@@ -10,7 +10,7 @@
 
 // The coats of arms are SVG drawings embedded as resources, one per province,
 // named "NN-name.svg" by catalogue index.
-QStringList ArmsResources();                      // ":/arms/00-blekinge.svg" … in index order
+QStringList ArmsResources();  // ":/arms/00-blekinge.svg" … in index order
 
 // The shield every drawing shares, in their 128 x 128 view box.
 QPainterPath ArmsShield();

@@ -58,7 +58,8 @@ void RenderArmsInto(std::array<QImage, 25>& images, std::vector<int> which, qrea
     render();
     for (std::thread& helper : helpers) helper.join();
     for (const int k : which)
-        if (images[k].isNull()) qCWarning(lcPictures) << "The arms of province" << k << "do not render; its tile stays blank";
+        if (images[k].isNull())
+            qCWarning(lcPictures) << "The arms of province" << k << "do not render; its tile stays blank";
 }
 
 // The layout tools/arms_prerender.cpp writes: for each province, the number

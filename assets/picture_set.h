@@ -14,12 +14,12 @@
 // background, the labels and the lamps are the shared pixel art of
 // board_art.h, wrapped as indexed pictures of a few colours.
 struct PictureSet {
-    QImage background;                 // Target, 570 x 400
-    std::array<QImage, 25> labels;     // Etikett(k), 160 x 18, name k drawn in
-    std::array<QImage, 2> lamps;       // LampStore: 0 red, 1 green, 10 x 10
-    std::array<QImage, 25> arms;       // Store(k), 32 x 32; empty until made, see BuildBoardPictures
-    bool armsMade = false;             // made once: a picture that failed stays empty, not made again
-    qreal ratio = 1;                   // the device pixel ratio it was built for
+    QImage background;              // Target, 570 x 400
+    std::array<QImage, 25> labels;  // Etikett(k), 160 x 18, name k drawn in
+    std::array<QImage, 2> lamps;    // LampStore: 0 red, 1 green, 10 x 10
+    std::array<QImage, 25> arms;    // Store(k), 32 x 32; empty until made, see BuildBoardPictures
+    bool armsMade = false;          // made once: a picture that failed stays empty, not made again
+    qreal ratio = 1;                // the device pixel ratio it was built for
 };
 
 PictureSet BuildPictureSet(const std::array<std::string, 25>& names, qreal dpr);

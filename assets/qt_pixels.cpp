@@ -17,7 +17,8 @@ QImage ToImage(const Pixels& picture, int ratio) {
         const std::uint8_t* from = picture.Row(y);
         uchar* to = image.scanLine(y * n);
         if (n == 1) std::memcpy(to, from, std::size_t(picture.width));
-        else for (int x = 0; x < picture.width; ++x) std::fill_n(to + x * n, n, from[x]);
+        else
+            for (int x = 0; x < picture.width; ++x) std::fill_n(to + x * n, n, from[x]);
         for (int i = 1; i < n; ++i) std::memcpy(image.scanLine(y * n + i), to, std::size_t(image.width()));
     }
     image.setDevicePixelRatio(n);

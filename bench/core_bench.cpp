@@ -22,8 +22,8 @@ const std::string RecordPath = "C:\\Spel\\Record.dat";
 std::string FullTable() {
     std::string file;
     for (int k = 0; k < RecordCount; ++k)
-        file += std::to_string(10 + k) + " 0" + std::to_string(k) + ":17 2003-01-15 Spelare " +
-                std::to_string(k) + "\r\n";
+        file +=
+            std::to_string(10 + k) + " 0" + std::to_string(k) + ":17 2003-01-15 Spelare " + std::to_string(k) + "\r\n";
     return file;
 }
 

@@ -58,8 +58,8 @@ using Matches = std::function<bool(const xcb_generic_event_t*)>;
 constexpr auto MapTimeout = std::chrono::seconds(20);
 constexpr auto ChangeTimeout = std::chrono::seconds(2);
 constexpr auto PromptTimeout = std::chrono::seconds(5);
-constexpr auto Settle = milliseconds(1500);  // from the map to the first click
-constexpr auto Hand = milliseconds(40);      // from a change to the move, and from the move to the press
+constexpr auto Settle = milliseconds(1500);      // from the map to the first click
+constexpr auto Hand = milliseconds(40);          // from a change to the move, and from the move to the press
 constexpr auto Quiet = std::chrono::seconds(1);  // with no new dialog: the game is back on its board
 
 // The board in its own pixels; at ratio 2 every number doubles.
@@ -316,8 +316,7 @@ void Probe::AnswerDialogs() {
         }
         if (!gone) throw Failure("a dialog of the game does not close on Return");
         if (next != XCB_NONE) mapped = next;
-        else if (!Await(Clock::now() + Quiet, [this](const xcb_generic_event_t* e) { return NewWindow(e); }))
-            return;
+        else if (!Await(Clock::now() + Quiet, [this](const xcb_generic_event_t* e) { return NewWindow(e); })) return;
     }
     throw Failure("the game keeps opening dialogs");
 }
@@ -336,8 +335,7 @@ void Probe::PlayGame(const fs::path& program) {
     });
     for (int i = 0; i < 25; ++i) {
         Measure("tile", Tile(i), [this, i](const xcb_generic_event_t* e) { return Damaged(e, Tile(i)); });
-        if (i < 24)
-            Measure("name", Label(i), [this, i](const xcb_generic_event_t* e) { return Damaged(e, Lamp(i)); });
+        if (i < 24) Measure("name", Label(i), [this, i](const xcb_generic_event_t* e) { return Damaged(e, Lamp(i)); });
     }
     LastPairing();
     AnswerDialogs();

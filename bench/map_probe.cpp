@@ -36,8 +36,7 @@ constexpr auto MapTimeout = std::chrono::seconds(20);
 // Waits for a MapNotify of a window of `child` and notes when it came.
 // False if the program never mapped one; `exited` tells whether it is gone
 // (and reaped) already.
-bool WaitForMap(xcb_connection_t* c, xcb_atom_t pidAtom, pid_t child, Clock::time_point& mapped,
-                bool& exited) {
+bool WaitForMap(xcb_connection_t* c, xcb_atom_t pidAtom, pid_t child, Clock::time_point& mapped, bool& exited) {
     const Clock::time_point deadline = Clock::now() + MapTimeout;
     while (Clock::now() < deadline) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {

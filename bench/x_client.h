@@ -25,8 +25,8 @@ inline xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 
 // The window's _NET_WM_PID, or -1.
 inline pid_t WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAtom) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     pid_t pid = -1;
     if (reply && xcb_get_property_value_length(reply) == 4)
         pid = pid_t(*static_cast<std::uint32_t*>(xcb_get_property_value(reply)));

@@ -19,7 +19,7 @@ public:
     // Makes tile `tile` a 32 x 32 picture area at (x, y), coloured like the
     // background picture at (1, 1), and shows it.
     virtual void PlaceTile(int tile, int x, int y) = 0;
-    virtual void ShowArms(int tile, int province) = 0;      // province -1: no picture
+    virtual void ShowArms(int tile, int province) = 0;  // province -1: no picture
     virtual void SetLamp(int label, bool green) = 0;
     virtual void SetCaption(Caption caption, const std::string& text) = 0;
 

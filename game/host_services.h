@@ -45,6 +45,6 @@ public:
     // loop, so the click that caused it is answered on screen first.
     virtual void Defer(std::function<void()> work) = 0;
 
-    virtual void EnableTimer(bool on) = 0;             // Tidtagare: one tick a second
-    virtual void End() = 0;                            // close the window and quit at once
+    virtual void EnableTimer(bool on) = 0;  // Tidtagare: one tick a second
+    virtual void End() = 0;                 // close the window and quit at once
 };

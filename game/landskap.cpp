@@ -36,9 +36,7 @@ void Landskap::LayoutTiles() {
     for (int i = 0; i < 25; ++i) board.PlaceTile(i, 4 + 40 * (i % 5), 4 + 60 * (i / 5));
 }
 
-void Landskap::FillProvinceNames() {
-    ProvinceNames = CatalogueNames();
-}
+void Landskap::FillProvinceNames() { ProvinceNames = CatalogueNames(); }
 
 void Landskap::Start_Click() {
     if (Ending) return;

@@ -16,7 +16,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-
 namespace {
 
 using Picture = BoardStudy::Side::Picture;
@@ -24,8 +23,7 @@ constexpr int ArmsSize = BoardLayout::TipArmsSize;
 
 }  // namespace
 
-ArmsTip::ArmsTip(QWidget* window, const QColor& emptyTile)
-    : QFrame(window, Qt::ToolTip), emptyTile(emptyTile) {
+ArmsTip::ArmsTip(QWidget* window, const QColor& emptyTile) : QFrame(window, Qt::ToolTip), emptyTile(emptyTile) {
     setObjectName(BoardLayout::TipName);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setPalette(QToolTip::palette());
@@ -78,8 +76,7 @@ const QPixmap& ArmsTip::Arms(int province, qreal dpr) {
     QPixmap& arms = rendered[province];
     if (arms.isNull() || arms.devicePixelRatio() != dpr) {
         QFile svg(ArmsResources().value(province));
-        if (svg.open(QIODevice::ReadOnly))
-            arms = QPixmap::fromImage(RenderArms(svg.readAll(), dpr, ArmsSize));
+        if (svg.open(QIODevice::ReadOnly)) arms = QPixmap::fromImage(RenderArms(svg.readAll(), dpr, ArmsSize));
     }
     return arms;
 }

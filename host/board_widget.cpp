@@ -92,7 +92,8 @@ void BoardWidget::MakeButtons() {
 void BoardWidget::MakeCaptions() {
     const QColor plain;  // no colour of its own: the platform's label text colour
     for (const auto& [caption, heading, value] : Captions) {
-        CaptionLabel* shown = MakeLabel(heading.id, heading.text, heading.at, heading.black ? QColor(Qt::black) : plain);
+        CaptionLabel* shown =
+            MakeLabel(heading.id, heading.text, heading.at, heading.black ? QColor(Qt::black) : plain);
         if (!heading.shown) shown->hide();
         captions[caption] = MakeLabel(value.id, value.first, value.at, Yellow);
         SetCaption(caption, value.first);
@@ -164,7 +165,6 @@ void BoardWidget::ShowArms(int tile, int province) {
     tiles[tile]->SetPicture(province < 0 ? QImage() : pictures.arms[province]);
 }
 
-
 void BoardWidget::SetLamp(int label, bool green) {
     lampGreen[label] = green;
     Describe(label);
@@ -207,10 +207,10 @@ bool BoardWidget::focusNextPrevChild(bool next) {
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
     using Key = BoardNavigator::Key;
-    const std::pair<int, Key> portable[] = {
-        {Qt::Key_Left, Key::Left},       {Qt::Key_Right, Key::Right},    {Qt::Key_Up, Key::Up},
-        {Qt::Key_Down, Key::Down},       {Qt::Key_Return, Key::Activate}, {Qt::Key_Enter, Key::Activate},
-        {Qt::Key_Space, Key::Activate},  {Qt::Key_Escape, Key::Escape}};
+    const std::pair<int, Key> portable[] = {{Qt::Key_Left, Key::Left},       {Qt::Key_Right, Key::Right},
+                                            {Qt::Key_Up, Key::Up},           {Qt::Key_Down, Key::Down},
+                                            {Qt::Key_Return, Key::Activate}, {Qt::Key_Enter, Key::Activate},
+                                            {Qt::Key_Space, Key::Activate},  {Qt::Key_Escape, Key::Escape}};
     const auto key = std::find_if(std::begin(portable), std::end(portable),
                                   [event](const auto& k) { return k.first == event->key(); });
     if (key == std::end(portable)) return QWidget::keyPressEvent(event);

@@ -89,7 +89,7 @@ private:
     std::array<QPushButton*, 2> buttons{};
     BoardNavigator keys;
     FocusFrame* focusFrame = nullptr;
-    ArmsTip* armsTip = nullptr;  // made at the first tooltip
+    ArmsTip* armsTip = nullptr;         // made at the first tooltip
     Backdrop* clockBackdrop = nullptr;  // under TimeShow
     struct Spoken {
         QWidget* control;

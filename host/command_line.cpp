@@ -77,8 +77,9 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::optional<std::u
         return 0;
     }
     if (NoScreen()) {
-        std::fputs("landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n",
-                   stderr);
+        std::fputs(
+            "landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n",
+            stderr);
         return 1;
     }
     return std::nullopt;

@@ -11,7 +11,8 @@
 // The folder's bytes, UTF-8 or not: a folder that ends in "/", as the root
 // does, gets no second one.
 DiskRecordStore::DiskRecordStore(QObject& context, std::string folder)
-    : context(context), folder(std::move(folder)),
+    : context(context),
+      folder(std::move(folder)),
       path(this->folder + (this->folder.ends_with('/') ? "" : "/") + "Record.dat") {}
 
 std::string DiskRecordStore::Name() const { return path; }

@@ -26,9 +26,7 @@ bool PromptGuard::Dropped(QEvent* event) {
     const bool early = std::chrono::milliseconds(shown.elapsed()) < guard;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        pressed = !early;
-        return early;
+    case QEvent::MouseButtonDblClick: pressed = !early; return early;
     case QEvent::MouseButtonRelease:
         // A button clicks on the release of a press it had: none, none.
         return !std::exchange(pressed, false);
@@ -53,7 +51,6 @@ bool PromptGuard::Dropped(QEvent* event) {
         if (!key->isAutoRepeat() && !keysDown.erase(key->key())) heldFromBefore[key->key()] = key->timestamp();
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -30,7 +30,7 @@ private:
     QDialog& dialog;
     std::chrono::milliseconds guard;
     QElapsedTimer shown;
-    std::set<int> keysDown;     // pressed after the guard, not yet released
+    std::set<int> keysDown;                 // pressed after the guard, not yet released
     std::map<int, quint64> heldFromBefore;  // released unseen pressed: the release's time
-    bool pressed = false;       // a mouse press was let through
+    bool pressed = false;                   // a mouse press was let through
 };

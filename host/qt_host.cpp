@@ -75,8 +75,7 @@ QInputDialog& QtHost::Prompt() {
     return *prompt;
 }
 
-void QtHost::InputBox(const std::string& text, const std::string& title,
-                      std::function<void(std::string)> answered) {
+void QtHost::InputBox(const std::string& text, const std::string& title, std::function<void(std::string)> answered) {
     QInputDialog& dialog = Prompt();
     dialog.setWindowTitle(Text(title));
     dialog.setLabelText(Text(text));
@@ -97,8 +96,8 @@ void QtHost::MsgBox(const std::string& text, std::function<void()> closed) {
 }
 
 void QtHost::Warning(const std::string& text, std::function<void()> closed) {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), WarningText(text),
-                    QMessageBox::Ok, &window);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), WarningText(text), QMessageBox::Ok,
+                    &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     closed();

@@ -51,6 +51,6 @@ private:
     QTimer& tidtagare;
     DiskRecordStore records;
     std::optional<std::uint32_t> firstDeal;
-    QString title;  // the window's own, before the deal is added to it
+    QString title;                   // the window's own, before the deal is added to it
     QInputDialog* prompt = nullptr;  // made while the first game runs, kept for the next
 };

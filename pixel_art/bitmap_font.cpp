@@ -23,6 +23,7 @@ struct Strip {
     std::string_view rows[CellHeight][8];
 };
 
+// clang-format off
 constexpr Strip Strips[] = {
     {u"ABCDEFGH", {
         {"........", "........", "........", "........", "........", "........", "........", "........"},
@@ -155,6 +156,7 @@ constexpr Strip Strips[] = {
         {"........", "........", "........", "..##....", "........", "........", "........"},
     }},
 };
+// clang-format on
 
 using Glyph = std::array<std::uint8_t, CellHeight>;  // bit c = ink in column c
 
@@ -181,8 +183,8 @@ std::vector<Entry> ReadStrips() {
 
 const Entry* Find(char32_t c) {
     static const std::vector<Entry> table = ReadStrips();
-    const auto it = std::lower_bound(table.begin(), table.end(), c,
-                                     [](const Entry& e, char32_t key) { return e.c < key; });
+    const auto it =
+        std::lower_bound(table.begin(), table.end(), c, [](const Entry& e, char32_t key) { return e.c < key; });
     return it != table.end() && it->c == c ? &*it : nullptr;
 }
 
@@ -208,8 +210,6 @@ void DrawText(Pixels& image, int x, int capTop, std::string_view text, std::uint
     });
 }
 
-bool HasGlyph(char32_t c) {
-    return Find(c) != nullptr;
-}
+bool HasGlyph(char32_t c) { return Find(c) != nullptr; }
 
 }  // namespace BitmapFont

@@ -10,8 +10,10 @@
 namespace BoardArt {
 namespace {
 
+// clang-format off
 const std::vector<std::uint32_t> BoardPalette = {
     Rgb(0, 170, 170), Rgb(0, 0, 170), Rgb(255, 255, 85), Rgb(85, 255, 85), Rgb(255, 85, 85), Rgb(255, 255, 255)};
+// clang-format on
 
 }  // namespace
 
@@ -31,6 +33,7 @@ namespace {
 
 // The lamp as a map: w white, B black, D dark, L light, g highlight. The two
 // lamps share it and differ in the colours these letters stand for.
+// clang-format off
 const char* const LampMap[10] = {
     "wwwBBBBwww",
     "wBBBBBBBBw",
@@ -43,6 +46,7 @@ const char* const LampMap[10] = {
     "wBDDDDDBBw",
     "wwwBBBBwww",
 };
+// clang-format on
 const std::string_view LampLetters = "wBDLg";  // palette order of a lamp
 
 // A one-pixel outline whose corners (left, top) and (right, bottom) are both
@@ -84,8 +88,10 @@ Pixels NameLabel(std::string_view name) {
 
 Pixels Lamp(bool green) {
     // In the order of LampLetters.
-    Pixels image(10, 10, green ? std::vector{Rgb(255, 255, 255), Rgb(3, 3, 3), Rgb(3, 171, 3), Rgb(87, 255, 87), Rgb(255, 255, 255)}
-                               : std::vector{Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(170, 0, 0), Rgb(255, 85, 85), Rgb(170, 170, 170)});
+    Pixels image(
+        10, 10,
+        green ? std::vector{Rgb(255, 255, 255), Rgb(3, 3, 3), Rgb(3, 171, 3), Rgb(87, 255, 87), Rgb(255, 255, 255)}
+              : std::vector{Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(170, 0, 0), Rgb(255, 85, 85), Rgb(170, 170, 170)});
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) image.At(x, y) = std::uint8_t(LampLetters.find(LampMap[y][x]));
     // The lit crescent of the green lamp reaches three pixels further into

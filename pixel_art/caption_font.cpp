@@ -110,8 +110,6 @@ Pixels Picture(std::string_view text, std::uint32_t colour) {
     return ink;
 }
 
-bool HasGlyph(char32_t c) {
-    return Find(c) != nullptr;
-}
+bool HasGlyph(char32_t c) { return Find(c) != nullptr; }
 
 }  // namespace CaptionFont

@@ -9,7 +9,10 @@
 #include <stdexcept>
 
 Pixels::Pixels(int width, int height, std::vector<std::uint32_t> palette, std::uint8_t fill)
-    : width(width), height(height), palette(std::move(palette)), index(std::size_t(width) * std::size_t(height), fill) {}
+    : width(width),
+      height(height),
+      palette(std::move(palette)),
+      index(std::size_t(width) * std::size_t(height), fill) {}
 
 void Pixels::Fill(int left, int top, int w, int h, std::uint8_t colour) {
     const int x0 = std::max(left, 0), x1 = std::min(left + w, width);

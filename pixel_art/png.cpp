@@ -99,6 +99,8 @@ std::string DataUrl(const std::string& type, const std::string& bytes) {
     return url;
 }
 
-std::string PictureUrl(const Pixels& picture, const Packer& pack) { return DataUrl("image/png", Encode(picture, pack)); }
+std::string PictureUrl(const Pixels& picture, const Packer& pack) {
+    return DataUrl("image/png", Encode(picture, pack));
+}
 
 }  // namespace Png

@@ -60,8 +60,7 @@ std::string FormatDate(const Date& date) {
     return text;
 }
 
-std::string RecordLine(const std::string& score, const std::string& time, const Date& date,
-                       const std::string& name) {
+std::string RecordLine(const std::string& score, const std::string& time, const Date& date, const std::string& name) {
     return score + " " + time + " " + FormatDate(date) + " " + name;
 }
 
@@ -74,8 +73,7 @@ void SortRecords(std::span<std::string> table, std::int16_t lo, std::int16_t hi)
     for (int i = lo; i < hi; ++i) {
         for (int j = i + 1; j <= hi; ++j) {
             if (Score(table[i]) < Score(table[j])) Swap(table[i], table[j]);
-            if (Score(table[i]) == Score(table[j]) && Time(table[i]) > Time(table[j]))
-                Swap(table[i], table[j]);
+            if (Score(table[i]) == Score(table[j]) && Time(table[i]) > Time(table[j])) Swap(table[i], table[j]);
         }
     }
 }

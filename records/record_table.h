@@ -10,8 +10,7 @@
 #include <string>
 
 // One ranked result: "23 04:17 2003-01-15 Spelaren".
-std::string RecordLine(const std::string& score, const std::string& time, const Date& date,
-                       const std::string& name);
+std::string RecordLine(const std::string& score, const std::string& time, const Date& date, const std::string& name);
 std::string FormatDate(const Date& date);  // YYYY-MM-DD
 
 // Ranks entries lo..hi: most right answers first, then the shortest time.

@@ -28,7 +28,7 @@ struct ScreenReader : ::testing::Test {
         board.Attach(game);
         game.Form_Load();
         board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), 1.0));
-        board.show();  // the names are given as the window opens
+        board.show();               // the names are given as the window opens
         Bridge()->setActive(true);  // as when a screen reader is running
         focusEvents.clear();
         bridge = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
@@ -81,7 +81,8 @@ TEST_F(ScreenReader, TilesAndNamesAreButtonsCaptionsTextsAndNothingIsFiller) {
     QStringList expected;
     for (int i = 1; i <= 25; ++i) expected << QString("Ruta %1").arg(i);
     for (int k = 0; k < 25; ++k) expected << Province(k);
-    expected << "Start" << "Avsluta";
+    expected << "Start"
+             << "Avsluta";
     EXPECT_EQ(buttons.join('|').toStdString(), expected.join('|').toStdString());
     for (const char* caption : {"Tidvisning", "Sluttid", "Info", "Poäng", "Antal rätt", "Tid: 00:00:00"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(caption))) << caption;
@@ -103,12 +104,14 @@ TEST_F(ScreenReader, PressingATileThenItsNamePairsThemAndTheLampIsInTheDescripti
 }
 
 TEST_F(ScreenReader, EveryKeyboardMoveFocusesTheControlUnderTheFrame) {
+    // clang-format off
     const struct { Qt::Key key; QString focused; } moves[] = {
         {Qt::Key_Tab, "Ruta 1"},        {Qt::Key_Right, "Ruta 2"},     {Qt::Key_Down, "Ruta 7"},
         {Qt::Key_Left, "Ruta 6"},       {Qt::Key_Left, "Ruta 6"},      // at the edge: spoken again
         {Qt::Key_Tab, Province(0)},     {Qt::Key_Down, Province(1)},   {Qt::Key_Right, Province(14)},
         {Qt::Key_Tab, "Start"},         {Qt::Key_Right, "Avsluta"},    {Qt::Key_Backtab, Province(14)},
     };
+    // clang-format on
     QAccessibleInterface* before = nullptr;
     const QWidget* frame = board.findChild<QWidget*>("FocusFrame");
     for (const auto& move : moves) {

@@ -31,23 +31,26 @@ QByteArray Drawing(int province) {
 }
 
 const QColor Ground(252, 252, 252);
-const QColor Blue(0, 91, 174), Gold(255, 204, 0), Silver(255, 255, 255), Red(206, 17, 38),
-    Black(0, 0, 0);
+const QColor Blue(0, 91, 174), Gold(255, 204, 0), Silver(255, 255, 255), Red(206, 17, 38), Black(0, 0, 0);
 
 // A point of open field in each shield, and the field's tincture.
-const struct { const char* file; QPoint field; QColor tincture; } Arms[25] = {
-    {"00-blekinge.svg", {5, 17}, Blue},      {"01-bohuslan.svg", {8, 6}, Silver},
-    {"02-dalarna.svg", {6, 18}, Blue},       {"03-dalsland.svg", {5, 21}, Silver},
-    {"04-gotland.svg", {6, 5}, Blue},        {"05-gastrikland.svg", {24, 7}, Silver},
-    {"06-halland.svg", {4, 4}, Blue},        {"07-halsingland.svg", {25, 7}, Black},
-    {"08-harjedalen.svg", {21, 24}, Silver}, {"09-jamtland.svg", {6, 6}, Blue},
-    {"10-lappland.svg", {26, 12}, Silver},   {"11-medelpad.svg", {16, 17}, Red},
-    {"12-norrbotten.svg", {23, 22}, Blue},   {"13-narke.svg", {4, 7}, Red},
-    {"14-skane.svg", {5, 5}, Gold},          {"15-smaland.svg", {25, 4}, Gold},
-    {"16-sodermanland.svg", {4, 4}, Gold},   {"17-uppland.svg", {5, 6}, Red},
-    {"18-varmland.svg", {6, 19}, Silver},    {"19-vasterbotten.svg", {27, 5}, Blue},
+const struct {
+    const char* file;
+    QPoint field;
+    QColor tincture;
+} Arms[25] = {
+    {"00-blekinge.svg", {5, 17}, Blue},       {"01-bohuslan.svg", {8, 6}, Silver},
+    {"02-dalarna.svg", {6, 18}, Blue},        {"03-dalsland.svg", {5, 21}, Silver},
+    {"04-gotland.svg", {6, 5}, Blue},         {"05-gastrikland.svg", {24, 7}, Silver},
+    {"06-halland.svg", {4, 4}, Blue},         {"07-halsingland.svg", {25, 7}, Black},
+    {"08-harjedalen.svg", {21, 24}, Silver},  {"09-jamtland.svg", {6, 6}, Blue},
+    {"10-lappland.svg", {26, 12}, Silver},    {"11-medelpad.svg", {16, 17}, Red},
+    {"12-norrbotten.svg", {23, 22}, Blue},    {"13-narke.svg", {4, 7}, Red},
+    {"14-skane.svg", {5, 5}, Gold},           {"15-smaland.svg", {25, 4}, Gold},
+    {"16-sodermanland.svg", {4, 4}, Gold},    {"17-uppland.svg", {5, 6}, Red},
+    {"18-varmland.svg", {6, 19}, Silver},     {"19-vasterbotten.svg", {27, 5}, Blue},
     {"20-vastergotland.svg", {27, 15}, Gold}, {"21-vastmanland.svg", {6, 6}, Silver},
-    {"22-angermanland.svg", {27, 18}, Blue}, {"23-oland.svg", {20, 7}, Blue},
+    {"22-angermanland.svg", {27, 18}, Blue},  {"23-oland.svg", {20, 7}, Blue},
     {"24-ostergotland.svg", {6, 14}, Red},
 };
 
@@ -125,10 +128,10 @@ QByteArray Without(const QByteArray& svg, const std::set<QString>& ids) {
 // reach it. Every drawing's ground, field, ground mask and outline carry ids
 // too and are left out with them; what stays is the charges.
 const std::map<QString, std::set<QString>> Issuing = {
-    {"11-medelpad.svg", {"division"}},       // the wavy bands
+    {"11-medelpad.svg", {"division"}},           // the wavy bands
     {"12-norrbotten.svg", {"division", "sea"}},  // the bends wavy and the sea piece in base
-    {"20-vastergotland.svg", {"division"}},  // the gold half
-    {"21-vastmanland.svg", {"mount"}},       // the triple mount rises from the base
+    {"20-vastergotland.svg", {"division"}},      // the gold half
+    {"21-vastmanland.svg", {"mount"}},           // the triple mount rises from the base
 };
 
 // Where a charge must not reach, one pixel to a drawing unit (the 128 px the
@@ -175,8 +178,8 @@ TEST(Arms, EveryChargeStaysClearOfTheOutline) {
                     stray |= QRect(x, y, 1, 1);
                     ++count;
                 }
-        EXPECT_EQ(count, 0) << "charge pixels at the edge, within x " << stray.left() << ".." << stray.right()
-                            << ", y " << stray.top() << ".." << stray.bottom();
+        EXPECT_EQ(count, 0) << "charge pixels at the edge, within x " << stray.left() << ".." << stray.right() << ", y "
+                            << stray.top() << ".." << stray.bottom();
     }
 }
 
@@ -252,7 +255,10 @@ TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
     ASSERT_GT(inside.size(), 600u);
     std::vector<std::vector<Lab>> seen;
     for (int k = 0; k < 25; ++k) seen.push_back(Seen(RenderArms(Drawing(k), 1.0)));
-    struct Pair { double figure; int a, b; };
+    struct Pair {
+        double figure;
+        int a, b;
+    };
     std::vector<Pair> pairs;
     for (int a = 0; a < 25; ++a)
         for (int b = a + 1; b < 25; ++b) {
@@ -269,7 +275,7 @@ TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
         if (i < 5 || close || qEnvironmentVariableIsSet("ARMS_ALL_PAIRS"))
             std::printf("%6.1f  %s, %s\n", p.figure, std::string(ProvinceCatalogue[p.a]).c_str(),
                         std::string(ProvinceCatalogue[p.b]).c_str());
-        EXPECT_FALSE(close) << ProvinceCatalogue[p.a] << " and " << ProvinceCatalogue[p.b] << " look alike: "
-                            << p.figure << " < " << floor;
+        EXPECT_FALSE(close) << ProvinceCatalogue[p.a] << " and " << ProvinceCatalogue[p.b]
+                            << " look alike: " << p.figure << " < " << floor;
     }
 }

@@ -71,6 +71,7 @@ const QString Everything = Capitals + Smalls + Digits + " .,!()";
 }  // namespace
 
 TEST(Pictures, BackgroundHasFrameOutlinesNumbersAndPanel) {
+    // clang-format off
     ExpectProbes(Pictures().background, {
         {0, 0, DarkBlue, "frame, top left"},
         {569, 399, DarkBlue, "frame, bottom right"},
@@ -111,6 +112,7 @@ TEST(Pictures, BackgroundHasFrameOutlinesNumbersAndPanel) {
         {227, 356, Yellow, "descender of that p"},
         {227, 357, DarkBlue, "below that descender"},
     });
+    // clang-format on
 }
 
 TEST(Pictures, NameLabelsHaveBorderAndName) {
@@ -158,21 +160,25 @@ TEST(Pictures, EveryNameStartsAtColumn30AndSitsOnTheSameLines) {
 }
 
 TEST(Pictures, LampsMatchTheirMapsPixelForPixel) {
-    const char* const red[10] = {
-        "wwwBBBBwww", "wBBBBBBBBw", "wBLgLBBLDw", "BBgLBBBDDB", "BgLBBBBDDB",
-        "BBBBBBDLDB", "BBBBDDLLDB", "wBBDDLLDBw", "wBDDDDDBBw", "wwwBBBBwww"};
-    const char* const green[10] = {
-        "wwwBBBBwww", "wBBBBBBBBw", "wBLgLBBLDw", "BBgLBBBDDB", "BgLBBBBDDB",
-        "BBBBBBDLDB", "BBBBDDLLDB", "wBBDDLLDLw", "wBDDDDDLLw", "wwwBBBBwww"};
+    const char* const red[10] = {"wwwBBBBwww", "wBBBBBBBBw", "wBLgLBBLDw", "BBgLBBBDDB", "BgLBBBBDDB",
+                                 "BBBBBBDLDB", "BBBBDDLLDB", "wBBDDLLDBw", "wBDDDDDBBw", "wwwBBBBwww"};
+    const char* const green[10] = {"wwwBBBBwww", "wBBBBBBBBw", "wBLgLBBLDw", "BBgLBBBDDB", "BgLBBBBDDB",
+                                   "BBBBBBDLDB", "BBBBDDLLDB", "wBBDDLLDLw", "wBDDDDDLLw", "wwwBBBBwww"};
     const struct {
         const char* name;
         const char* const* map;
         std::map<char, QRgb> colours;
     } lamps[] = {
-        {"red", red, {{'w', White}, {'B', qRgb(0, 0, 0)}, {'D', qRgb(170, 0, 0)},
-                      {'L', qRgb(255, 85, 85)}, {'g', qRgb(170, 170, 170)}}},
-        {"green", green, {{'w', White}, {'B', qRgb(3, 3, 3)}, {'D', qRgb(3, 171, 3)},
-                          {'L', qRgb(87, 255, 87)}, {'g', White}}},
+        {"red",
+         red,
+         {{'w', White},
+          {'B', qRgb(0, 0, 0)},
+          {'D', qRgb(170, 0, 0)},
+          {'L', qRgb(255, 85, 85)},
+          {'g', qRgb(170, 170, 170)}}},
+        {"green",
+         green,
+         {{'w', White}, {'B', qRgb(3, 3, 3)}, {'D', qRgb(3, 171, 3)}, {'L', qRgb(87, 255, 87)}, {'g', White}}},
     };
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(lamps[i].name);
@@ -220,10 +226,8 @@ TEST(Font, LettersAndDigitsShareCapHeightBaselineAndLeftMargin) {
         int top, bottom;  // rows of the body, marks above it left out
         bool flushLeft;   // first ink in column 1, so a name's ink starts at x = 30
     } groups[] = {
-        {Capitals, top, baseline, true},
-        {Digits, top, baseline, true},
-        {"bdfhiklt", top, baseline, false},
-        {"acemnorsuvwxzåäö", top + 2, baseline, false},
+        {Capitals, top, baseline, true},         {Digits, top, baseline, true},
+        {"bdfhiklt", top, baseline, false},      {"acemnorsuvwxzåäö", top + 2, baseline, false},
         {"gjpqy", top + 2, baseline + 1, false},
     };
     for (const auto& g : groups) {
@@ -282,9 +286,10 @@ TEST(Pictures, ArmsAreEveryDrawingAt32By32InCatalogueOrder) {
 TEST(Pictures, PrerenderedArmsThatDoNotUnpackAreDrawnAndSaidSo) {
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
-        if (QLatin1String(where.category) == QLatin1String("landskap.pictures")) logged << text;
-    });
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& where, const QString& text) {
+            if (QLatin1String(where.category) == QLatin1String("landskap.pictures")) logged << text;
+        });
     const QByteArray whole = QResource(":/arms1x.pixels").uncompressedData();
     ASSERT_FALSE(whole.isEmpty());
     const std::array<QImage, 25> arms = ArmsFromPrerendered(whole.left(whole.size() / 2), 1);
@@ -313,8 +318,8 @@ TEST(Pictures, PaletteRefusesA257thColour) {
 // stored block of 65535 bytes, a caption's ground is transparent.
 TEST(Png, DecodesToThePixelsDrawn) {
     const std::pair<const char*, Pixels> cases[] = {{"board", BoardArt::Background()},
-                                                     {"caption", CaptionFont::Picture("Poäng 25", Rgb(255, 255, 0))},
-                                                     {"one pixel", Pixels(1, 1, {Rgb(1, 2, 3)})}};
+                                                    {"caption", CaptionFont::Picture("Poäng 25", Rgb(255, 255, 0))},
+                                                    {"one pixel", Pixels(1, 1, {Rgb(1, 2, 3)})}};
     for (const auto& [what, picture] : cases) {
         const std::string url = Png::DataUrl("image/png", Png::Encode(picture));
         const std::string prefix = "data:image/png;base64,";

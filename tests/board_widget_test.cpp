@@ -16,6 +16,7 @@ using Board = BoardFixture;
 TEST_F(Board, ControlsStandWhereTheDesignPutsThem) {
     EXPECT_EQ(board.size(), QSize(568, 400));
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid");
+    // clang-format off
     const struct { const char* name; QRect rect; } controls[] = {
         {"Target", {0, 0, 570, 400}},         {"Shower(0)", {4, 4, 32, 32}},
         {"Shower(24)", {164, 244, 32, 32}},   {"Shower(7)", {84, 64, 32, 32}},
@@ -27,10 +28,12 @@ TEST_F(Board, ControlsStandWhereTheDesignPutsThem) {
         {"TimeShow", {4, 320, 49, 17}},       {"Info", {122, 320, 25, 17}},
         {"Pointlbl", {4, 344, 41, 17}},
     };
+    // clang-format on
     for (const auto& c : controls) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Control(QString::fromUtf8(c.name))->geometry(), c.rect);
     }
+    // clang-format off
     const struct { const char* name; QPoint at; const char* text; QColor colour; } labels[] = {
         {"TimeShowlbl", {4, 304}, "Tidvisning", {}},     {"TimeShow", {4, 320}, "00:00:00", Qt::yellow},
         {"Finish", {66, 320}, "00:00:00", Qt::yellow},  {"Infolbl", {122, 304}, "Info", {}},
@@ -38,6 +41,7 @@ TEST_F(Board, ControlsStandWhereTheDesignPutsThem) {
         {"Poäng", {4, 368}, "0", Qt::yellow},           {"Rättlbl", {64, 344}, "Antal rätt", Qt::black},
         {"Rätt", {64, 368}, "0", Qt::yellow},           {"Finishlbl", {64, 304}, "Sluttid", {}},
     };
+    // clang-format on
     for (const auto& l : labels) {
         SCOPED_TRACE(l.name);
         auto* label = board.findChild<CaptionLabel*>(QString::fromUtf8(l.name));
@@ -120,7 +124,8 @@ TEST_F(Board, WholeGameByKeysAloneReachesThePrompt) {
         } else if (i > 0) {
             key(Qt::Key_Right);
         }
-        EXPECT_EQ(Control("FocusFrame")->geometry(), Control(QString("Shower(%1)").arg(i))->geometry().adjusted(-3, -3, 3, 3));
+        EXPECT_EQ(Control("FocusFrame")->geometry(),
+                  Control(QString("Shower(%1)").arg(i))->geometry().adjusted(-3, -3, 3, 3));
         key(Qt::Key_Space);
         key(Qt::Key_Tab);
         if (i == 13) {
@@ -149,7 +154,10 @@ TEST_F(Board, ArmsTooltipShowsOnNamesOnlyBetweenGames) {
         QStringList texts;
         for (auto* l : shown->findChildren<QLabel*>()) {
             if (!l->isVisibleTo(shown)) continue;
-            texts << (l->pixmap().isNull() ? l->text() : QString("%1x%2").arg(l->pixmap().deviceIndependentSize().width()).arg(l->pixmap().deviceIndependentSize().height()));
+            texts << (l->pixmap().isNull() ? l->text()
+                                           : QString("%1x%2")
+                                                 .arg(l->pixmap().deviceIndependentSize().width())
+                                                 .arg(l->pixmap().deviceIndependentSize().height()));
         }
         return texts.join(' ');
     };
@@ -177,9 +185,11 @@ TEST_F(Board, ScreenReadersHearSwedishNamesButNeverATilesProvince) {
         EXPECT_EQ(spoken(tile, QAccessible::Description), "");
         EXPECT_EQ(spoken(QString("Etikett(%1)").arg(i)), QString::fromStdString(game.GetProvinceNames()[i]));
     }
+    // clang-format off
     const struct { const char* control; const char* name; } named[] = {
         {"Start", "Start"},  {"ExitMe", "Avsluta"}, {"TimeShow", "Tid: 00:00"}, {"Finish", "Sluttid: 00:00"},
         {"Info", "Antal försök: 0"}, {"Poäng", "Poäng: 0"}, {"Rätt", "Antal rätt: 0"}};
+    // clang-format on
     for (const auto& n : named) EXPECT_EQ(spoken(QString::fromUtf8(n.control)), QString::fromUtf8(n.name));
     const auto role = [this](const char* control) {
         return QAccessible::queryAccessibleInterface(Control(QString::fromUtf8(control)))->role();

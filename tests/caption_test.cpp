@@ -17,8 +17,8 @@
 namespace {
 
 // Every text the captions, the buttons and the values can show.
-const char* const Texts[] = {"Tidvisning", "Sluttid", "Info", "Poäng", "Antal rätt", "Start", "Avsluta",
-                             "0123456789", "00:00:00", "546:07"};
+const char* const Texts[] = {"Tidvisning", "Sluttid", "Info",       "Poäng",    "Antal rätt",
+                             "Start",      "Avsluta", "0123456789", "00:00:00", "546:07"};
 
 QRect Rect(const CaptionFont::Run& run) { return {run.x, run.y, run.width, 1}; }
 
@@ -65,6 +65,7 @@ TEST(CaptionFont, LettersAndDigitsShareCapHeightAndBaseline) {
 // The design sizes its value labels for the platform's small font: the
 // captions must fit them and keep clear of their neighbours.
 TEST(CaptionFont, TextsFitTheirPlacesOnTheBoard) {
+    // clang-format off
     const struct { const char* text; int room; const char* where; } cases[] = {
         {"00:00:00", 49, "TimeShow, 49 wide"},
         {"Poäng", 41, "Pointlbl, 41 wide"},
@@ -73,6 +74,7 @@ TEST(CaptionFont, TextsFitTheirPlacesOnTheBoard) {
         {"Avsluta", 49 - 8, "ExitMe, inside its frame"},
         {"Start", 49 - 8, "Start, inside its frame"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         EXPECT_LE(CaptionFont::Width(c.text), c.room);
@@ -83,7 +85,8 @@ TEST(CaptionFont, NoTwoCharactersLookAlike) {
     std::map<std::vector<std::array<int, 4>>, QChar> seen;
     for (const QChar c : QString::fromUtf8("0123456789:AIPSTadfgilnorstuvä")) {
         std::vector<std::array<int, 4>> runs;
-        for (const CaptionFont::Run& r : CaptionFont::Ink(QString(c).toStdString())) runs.push_back({r.x, r.y, r.width, 1});
+        for (const CaptionFont::Run& r : CaptionFont::Ink(QString(c).toStdString()))
+            runs.push_back({r.x, r.y, r.width, 1});
         const auto [it, fresh] = seen.emplace(runs, c);
         EXPECT_TRUE(fresh) << QString(c).toStdString() << " looks like " << QString(it->second).toStdString();
     }

@@ -84,8 +84,10 @@ TEST_F(Copies, RecordFileThatIsNoRegularFileGivesTheMessageAndTheReport) {
         QProcess copy;
         copy.start(RECORD_GAME, {dir.path(), "Udda", "0"});
         const QString shown = QString::fromUtf8(Finish(copy));
-        EXPECT_TRUE(shown.contains("WARNING Topplistan i filen\n" + dir.path() + "/Record.dat\nkunde inte läsas "
-                                   "(det är ingen vanlig fil).")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("WARNING Topplistan i filen\n" + dir.path() +
+                                   "/Record.dat\nkunde inte läsas "
+                                   "(det är ingen vanlig fil)."))
+            << shown.toStdString();
         EXPECT_TRUE(shown.contains(" Udda\r\n\r\n")) << shown.toStdString();
         EXPECT_EQ(Entries(), QStringList{"Record.dat"});
         EXPECT_TRUE(pipe ? S_ISFIFO(ModeOf(path)) : S_ISLNK(ModeOf(path)));
@@ -206,7 +208,8 @@ TEST_F(OwnCopy, DataFolderThatCannotBeMadeIsReportedWithItsReason) {
     const QString shown = QString::fromUtf8(Finish(copy));
     EXPECT_TRUE(shown.contains("WARNING Topplistan kunde inte sparas i filen\n" + dir.path() +
                                "/home/.local/share/Landskap/Record.dat\n(behörighet saknas).\n\n"
-                               "Ingen fil har skapats, och ditt resultat är inte sparat.")) << shown.toStdString();
+                               "Ingen fil har skapats, och ditt resultat är inte sparat."))
+        << shown.toStdString();
     EXPECT_TRUE(shown.contains(" Ingen\r\n")) << shown.toStdString();
 }
 

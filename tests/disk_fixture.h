@@ -17,7 +17,7 @@
 // The file's own type and permission bits (a link's, not its target's), or
 // 0 when there is no file.
 inline mode_t ModeOf(const std::string& path) {
-    struct stat file{};
+    struct stat file {};
     return ::lstat(path.c_str(), &file) == 0 ? file.st_mode : 0;
 }
 
@@ -30,7 +30,8 @@ struct Files : ::testing::Test {
     std::string Path(const std::string& name) const { return QFile::encodeName(dir.path()).toStdString() + "/" + name; }
     // Everything in a folder under the test's, hidden files included.
     QStringList Entries(const char* folder = ".") const {
-        QStringList names = QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList names =
+            QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         names.sort(Qt::CaseSensitive);
         return names;
     }

@@ -101,7 +101,6 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-
 // A pipe, a socket, a device, or a link to one, at Record.dat: the game
 // never waits on it, never reads it and never replaces it.
 TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
@@ -175,11 +174,13 @@ TEST_F(Files, SaveFlushesTheTableRenamesItAndThenFlushesTheFolder) {
 // player's umask. The umask is never changed, not even for a moment: it
 // belongs to the whole process, and Qt's own threads create files too.
 TEST_F(Files, NewTableTakesTheOldModeOrTheKernelsAndLeavesTheUmask) {
+    // clang-format off
     const struct { const char* name; int old; mode_t mask, mode; } cases[] = {
         {"old 0640", 0640, 022, 0640},
         {"old 0604 under 077", 0604, 077, 0604},
         {"new under 022", -1, 022, 0644},
         {"new under 027", -1, 027, 0640}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Path(c.name);
@@ -268,7 +269,8 @@ TEST_F(Files, TheSaveLeavesThePlayersOtherFilesAlone) {
     const QStringList others = {".Record.dat", "Record.dat.AbC123", "Record.dat.backup", "Record.dat~"};
     for (const QString& name : others) Put(dir.filePath(name).toStdString(), "keep");
     ASSERT_TRUE(WriteFileAtomically(Path("Record.dat"), "new\r\n").ok());
-    EXPECT_EQ(Entries(), (QStringList{".Record.dat", "Record.dat", "Record.dat.AbC123", "Record.dat.backup", "Record.dat~"}));
+    EXPECT_EQ(Entries(),
+              (QStringList{".Record.dat", "Record.dat", "Record.dat.AbC123", "Record.dat.backup", "Record.dat~"}));
 }
 
 }  // namespace

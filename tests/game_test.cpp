@@ -65,6 +65,7 @@ TEST_F(Game, FormLoadLaysOutTilesSeedsAndNamesTheProvinces) {
 }
 
 TEST(Deal, DrawRoundsHalvesToEvenAndClampsAt24) {
+    // clang-format off
     const struct { float u; int pick; } cases[] = {
         {0.0f, 0},
         {0.5f, 12},                                  // 12.5 -> 12
@@ -73,6 +74,7 @@ TEST(Deal, DrawRoundsHalvesToEvenAndClampsAt24) {
         {0.98f, 24},                                 // 24.5 (in float, a hair above) -> 25 -> 24
         {std::nextafter(1.0f, 0.0f), 24},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.u);
         EXPECT_EQ(DrawPick(c.u), c.pick);
@@ -136,12 +138,14 @@ TEST(Deal, DrawsStayBelowOneAndSpanTheRange) {
 }
 
 TEST(Deal, NumberIsDecimalDigitsUpTo4294967295) {
+    // clang-format off
     const struct { const char* text; std::optional<std::uint32_t> deal; } cases[] = {
         {"7", 7}, {"0", 0}, {"007", 7}, {"4294967295", 4294967295u},
         {"4294967296", std::nullopt}, {"99999999999999999999999", std::nullopt},
         {"", std::nullopt}, {"-1", std::nullopt}, {"+7", std::nullopt}, {" 7", std::nullopt},
         {"7 ", std::nullopt}, {"7a", std::nullopt}, {"1e3", std::nullopt}, {"٧", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseDealNumber(c.text), c.deal);
@@ -218,9 +222,11 @@ TEST_F(Game, StartClearsAWaitingPickAndTheLastGame) {
 }
 
 TEST(Clock, SecsToMinsShowsMinutesAndSeconds) {
+    // clang-format off
     const struct { int secs; const char* text; } cases[] = {
         {0, "00:00"},     {7, "00:07"},     {59, "00:59"},   {60, "01:00"},       {91, "01:31"},
         {3599, "59:59"}, {5999, "99:59"}, {6000, "100:00"}, {32767, "546:07"}};
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.secs);
         EXPECT_EQ(SecsToMins(std::int16_t(c.secs)), c.text);
@@ -308,10 +314,12 @@ TEST_F(Game, StudyIsAllowedBetweenGamesOnly) {
 // swapped; Bohuslän gets tile 0 again, empty by then; Dalarna is right, then
 // wrong; Gotland wrong, then right; Östergötland wrong twice; Dalsland,
 // Gästrikland and Hälsingland are never chosen. 18 right in all.
+// clang-format off
 const std::pair<int, int> PairsWithMistakes[] = {
     {6, 15}, {15, 6}, {0, 0}, {0, 1}, {2, 2}, {3, 2}, {5, 4}, {4, 4}, {7, 24}, {1, 24},
     {8, 8}, {9, 9}, {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {16, 16},
     {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23}};
+// clang-format on
 
 TEST_F(Game, EachNameTellsWhatThePlayerGaveItFromTheGameEndUntilStart) {
     using Answer = BoardWindow::Answer;
@@ -360,7 +368,8 @@ TEST_F(Game, ExitEndsTheProgramWithoutTouchingTheRecords) {
 
 TEST_F(Game, TenthPlaceLineIsKeptAndAWorseResultLeavesTheFileAsItWas) {
     std::string ten;
-    for (int k = 0; k < 10; ++k) ten += "2" + std::to_string(5 - k / 5) + " 00:0" + std::to_string(k) + " 2001-01-01 X\r\n";
+    for (int k = 0; k < 10; ++k)
+        ten += "2" + std::to_string(5 - k / 5) + " 00:0" + std::to_string(k) + " 2001-01-01 X\r\n";
     host.files[RecordPath] = ten + "25 00:00 2001-01-01 Elfte\r\n";
     PlayGame(500, [](int i) { return (i + 1) % 25; });
     EXPECT_EQ(host.files[RecordPath], ten);
@@ -372,7 +381,10 @@ TEST_F(Game, NameLineBreaksBecomeSpacesAndForeignCharactersQuestionMarks) {
     PlayGame(1, [](int i) { return i; });
     EXPECT_EQ(game.GetRecords()[0], "25 00:01 2003-01-15 Åsa Öberg Łódź €");
     const std::string& file = host.files[RecordPath];
-    EXPECT_EQ(file.substr(0, file.find("\r\n") + 2), "25 00:01 2003-01-15 \xC5sa \xD6" "berg ?\xF3" "d? \x80\r\n");
+    EXPECT_EQ(file.substr(0, file.find("\r\n") + 2),
+              "25 00:01 2003-01-15 \xC5sa \xD6"
+              "berg ?\xF3"
+              "d? \x80\r\n");
     // The report shows the line as the file holds it.
     EXPECT_EQ(host.shown.at(0).substr(0, host.shown[0].find("\r\n")), "25 00:01 2003-01-15 Åsa Öberg ?ód? €");
 }
@@ -387,18 +399,22 @@ TEST_F(Game, LongNamesAreCutSoTheTableStaysWithinWhatIsRead) {
     host.typedNames = {pasted, pasted, "C"};
     for (int game = 0; game < 3; ++game) PlayGame(1, [](int i) { return i; });
     const std::string kept = "25 00:01 2003-01-15 " + std::string(100, 'x') + "\r\n";
-    EXPECT_EQ(host.files[RecordPath], kept + kept + "25 00:01 2003-01-15 C\r\n" + stored +
-                                          "\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(host.files[RecordPath], kept + kept + "25 00:01 2003-01-15 C\r\n" + stored + "\r\n\r\n\r\n\r\n\r\n");
 }
 
 // A table a text editor saved as UTF-8 ranks as it reads, and is written
 // back in the game's own code page, as any name is.
 TEST_F(Game, TableSavedAsUtf8WithAMarkRanksAndIsWrittenBackAsWindows1252) {
-    host.files[RecordPath] = "\xEF\xBB\xBF" "20 05:00 2002-12-24 \xC3\x85sa \xC5\x81\xC3\xB3" "d\xC5\xBA\r\n";
+    host.files[RecordPath] =
+        "\xEF\xBB\xBF"
+        "20 05:00 2002-12-24 \xC3\x85sa \xC5\x81\xC3\xB3"
+        "d\xC5\xBA\r\n";
     host.typedNames = {"Bo"};
     PlayGame(1, [](int i) { return (i + 1) % 25; });
     const std::string file = host.files[RecordPath];
-    EXPECT_EQ(file.substr(0, file.find("\r\n00")), "20 05:00 2002-12-24 \xC5sa ?\xF3" "d?");
+    EXPECT_EQ(file.substr(0, file.find("\r\n00")),
+              "20 05:00 2002-12-24 \xC5sa ?\xF3"
+              "d?");
     const std::string report = "20 05:00 2002-12-24 Åsa ?ód?\r\n00 00:01 2003-01-15 Bo\r\n";
     EXPECT_EQ(host.shown.at(0).substr(0, report.size()), report);
 }
@@ -450,7 +466,8 @@ TEST_F(Game, LongDamagedLinesSurviveUnchanged) {
     host.files[RecordPath] = megabyte + "\r\n05 01:00 2001-01-01 C\n";
     PlayGame(1, [](int i) { return i; });
     // Characters above "9" rank above every score.
-    EXPECT_EQ(host.files[RecordPath], megabyte + "\r\n25 00:01 2003-01-15 \r\n05 01:00 2001-01-01 C\r\n"
+    EXPECT_EQ(host.files[RecordPath], megabyte +
+                                          "\r\n25 00:01 2003-01-15 \r\n05 01:00 2001-01-01 C\r\n"
                                           "\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 

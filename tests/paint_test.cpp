@@ -52,7 +52,8 @@ TEST_F(Running, FirstStartDealsTheArmsDrawn) {
     for (int k : {0, 7, 24}) {
         SCOPED_TRACE(k);
         QWidget* tile = board.findChild<QWidget*>(QString("Shower(%1)").arg(k));
-        EXPECT_EQ(tile->grab().toImage().convertToFormat(QImage::Format_RGB32), arms[k].convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(tile->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  arms[k].convertToFormat(QImage::Format_RGB32));
     }
 }
 

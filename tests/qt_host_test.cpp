@@ -82,7 +82,8 @@ TEST(ReportBox, EveryLineIsOneRowLeftToRightScoreFirst) {
 class Environment {
 public:
     void Set(const char* name, const std::string* value) {
-        if (!saved.count(name)) saved[name] = std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+        if (!saved.count(name))
+            saved[name] = std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
         if (value) ::setenv(name, value->c_str(), 1);
         else ::unsetenv(name);
     }
@@ -99,9 +100,7 @@ struct RecordFolder : Files {
     QWidget window;
     QTimer timer;
     Environment environment;
-    std::string Where(const std::string& programFolder) {
-        return QtHost(window, timer, programFolder).Store().Name();
-    }
+    std::string Where(const std::string& programFolder) { return QtHost(window, timer, programFolder).Store().Name(); }
     static std::string App() { return QCoreApplication::applicationName().toStdString(); }
 };
 
@@ -117,6 +116,7 @@ TEST_F(RecordFolder, InstalledCopiesUseTheDataFolderPortableOnesTheirOwn) {
     Put(Path("prefix/share/applications/se.landskap.Landskap.desktop"), "[Desktop Entry]\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir("portable"));
     ASSERT_EQ(::mkdir(bytes.c_str(), 0755), 0);
+    // clang-format off
     const struct { std::string program, records; } cases[] = {
         {"/usr/bin", data}, {"/usr/games", data}, {"/usr/local/bin", data}, {"/usr/local/games", data},
         {Path("prefix/bin"), data},                          // the menu entry installed beside it
@@ -125,6 +125,7 @@ TEST_F(RecordFolder, InstalledCopiesUseTheDataFolderPortableOnesTheirOwn) {
         {ProgramFolder(), ProgramFolder() + "/"},            // the build tree
         {Path("gone"), data}};                               // nowhere to write
     for (const auto& c : cases) EXPECT_EQ(Where(c.program), c.records + "Record.dat") << c.program;
+    // clang-format on
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(home))) << "made before a table is saved";
 }
 
@@ -298,9 +299,11 @@ TEST(QtHostServices, TheRecordFileIsJoinedToItsFolderByOneSeparator) {
     QWidget window;
     QTimer timer;
     EXPECT_TRUE(QtHost(window, timer).Store().Name().ends_with("/Record.dat"));
+    // clang-format off
     const struct { const char* folder; const char* name; } cases[] = {
         {"/home/spel", "/home/spel/Record.dat"}, {"/home/spel/", "/home/spel/Record.dat"}, {"/", "/Record.dat"},
         {"", "/Record.dat"}};
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(DiskRecordStore(window, c.folder).Name(), c.name) << c.folder;
 }
 

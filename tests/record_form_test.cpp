@@ -8,6 +8,7 @@
 namespace {
 
 TEST(RecordForm, TellsARecordLineFromOtherText) {
+    // clang-format off
     const struct { const char* line; bool record; } cases[] = {
         {"23 04:17 2003-01-15 Spelaren", true},
         {"00 00:00 2003-01-15 ", true},          // an empty name keeps its space
@@ -24,6 +25,7 @@ TEST(RecordForm, TellsARecordLineFromOtherText) {
         {"\x89PNG", false},
         {"{\"json\": true}", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(IsRecordLine(c.line), c.record);
@@ -33,6 +35,7 @@ TEST(RecordForm, TellsARecordLineFromOtherText) {
 // One line of the game's form among damaged ones is the player's table; an
 // empty file is an empty table; a file with text but no such line is not.
 TEST(RecordForm, ATableIsEmptyOrHoldsARecordLine) {
+    // clang-format off
     const struct { const char* bytes; bool table; } cases[] = {
         {"", true},
         {"\r\n\r\n\r\n", true},
@@ -40,6 +43,7 @@ TEST(RecordForm, ATableIsEmptyOrHoldsARecordLine) {
         {"Hej!\r\nDet här är ett brev.\r\n", false},
         {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(LooksLikeRecordTable(ParseRecordFile(c.bytes)), c.table);

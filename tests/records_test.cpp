@@ -20,12 +20,11 @@ std::vector<std::string> Sorted(std::vector<std::string> table) {
 }
 
 TEST(Ranking, NewLineLandsBeforeTheFirstLineItBeats) {
-    std::vector<std::string> table = {
-        "25 01:00 2003-01-01 A", "24 00:30 2003-01-01 B", "24 00:40 2003-01-01 C",
-        "20 09:00 2003-01-01 D", "03 00:01 2003-01-01 E", "24 00:35 2003-01-01 New"};
-    EXPECT_EQ(Sorted(table), (std::vector<std::string>{
-        "25 01:00 2003-01-01 A", "24 00:30 2003-01-01 B", "24 00:35 2003-01-01 New",
-        "24 00:40 2003-01-01 C", "20 09:00 2003-01-01 D", "03 00:01 2003-01-01 E"}));
+    std::vector<std::string> table = {"25 01:00 2003-01-01 A", "24 00:30 2003-01-01 B", "24 00:40 2003-01-01 C",
+                                      "20 09:00 2003-01-01 D", "03 00:01 2003-01-01 E", "24 00:35 2003-01-01 New"};
+    EXPECT_EQ(Sorted(table),
+              (std::vector<std::string>{"25 01:00 2003-01-01 A", "24 00:30 2003-01-01 B", "24 00:35 2003-01-01 New",
+                                        "24 00:40 2003-01-01 C", "20 09:00 2003-01-01 D", "03 00:01 2003-01-01 E"}));
 }
 
 // Equal score and time: the exchange passes leave such lines where they put
@@ -48,10 +47,10 @@ TEST(Ranking, OddLinesRankByCharacterCode) {
 TEST(Ranking, TimesFromHundredMinutesRankAfterShorterOnesByValue) {
     EXPECT_EQ(Sorted({"10 59:59 a", "10 10:00 b", "10 100:00 c", "10 09:59 d"}),
               (std::vector<std::string>{"10 09:59 d", "10 10:00 b", "10 59:59 a", "10 100:00 c"}));
-    EXPECT_EQ(Sorted({"10 9:00 odd", "10 546:07 a", "10 99:59 b", "10 101:00 c", "10 100:59 d",
-                      "11 546:07 e", "10 100:0", "10 100:00"}),
-              (std::vector<std::string>{"11 546:07 e", "10 100:0", "10 99:59 b", "10 100:00",
-                                        "10 100:59 d", "10 101:00 c", "10 546:07 a", "10 9:00 odd"}));
+    EXPECT_EQ(Sorted({"10 9:00 odd", "10 546:07 a", "10 99:59 b", "10 101:00 c", "10 100:59 d", "11 546:07 e",
+                      "10 100:0", "10 100:00"}),
+              (std::vector<std::string>{"11 546:07 e", "10 100:0", "10 99:59 b", "10 100:00", "10 100:59 d",
+                                        "10 101:00 c", "10 546:07 a", "10 9:00 odd"}));
 }
 
 TEST(Ranking, ComparesCharactersNotBytes) {
@@ -122,8 +121,9 @@ TEST(RecordFile, WritesTenCrLfLinesAndTheSameReport) {
     std::vector<std::string> table(11);
     table[0] = "25 00:10 2003-01-01 Åsa";
     table[10] = "never written";
-    EXPECT_EQ(FormatRecordFile(table), "25 00:10 2003-01-01 \xC5sa\r\n"
-                                       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(FormatRecordFile(table),
+              "25 00:10 2003-01-01 \xC5sa\r\n"
+              "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
     EXPECT_EQ(ReportText(table), "25 00:10 2003-01-01 Åsa\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
@@ -132,13 +132,21 @@ TEST(RecordFile, WritesTenCrLfLinesAndTheSameReport) {
 // game wrote it; without the mark at the very start nothing changes.
 TEST(RecordFile, ByteOrderMarkAtTheStartMeansUtf8) {
     const ReadCase cases[] = {
-        {"utf-8", "\xEF\xBB\xBF" "10 00:30 2003-01-01 \xC3\x85sa \xF0\x9F\x98\x80\r\n09 x\r\n",
+        {"utf-8",
+         "\xEF\xBB\xBF"
+         "10 00:30 2003-01-01 \xC3\x85sa \xF0\x9F\x98\x80\r\n09 x\r\n",
          {"10 00:30 2003-01-01 Åsa 😀", "09 x"}},
-        {"windows-1252 bytes after the mark", "\xEF\xBB\xBF" "\xC5sa \x80\r\n\xE4\n", {"Åsa €", "ä"}},
+        {"windows-1252 bytes after the mark",
+         "\xEF\xBB\xBF"
+         "\xC5sa \x80\r\n\xE4\n",
+         {"Åsa €", "ä"}},
         {"overlong, surrogate, cut short", "\xEF\xBB\xBF\xC0\xAF \xED\xA0\x80 \xE2\x82", {"À¯ í\u00A0€ â\u201A"}},
         {"only the mark", "\xEF\xBB\xBF", {""}},
         {"no mark", "\xC3\x85sa\r\n", {"Ã…sa"}},
-        {"mark on a later line", "a\r\n\xEF\xBB\xBF" "b", {"a", "ï»¿b"}},
+        {"mark on a later line",
+         "a\r\n\xEF\xBB\xBF"
+         "b",
+         {"a", "ï»¿b"}},
     };
     ExpectRead(cases);
 }
@@ -149,6 +157,7 @@ TEST(RecordFile, NameKeepsItsFirstHundredCharactersWithControlsAsSpaces) {
         for (int i = 0; i < 100; ++i) s += "å";
         return s;
     }();
+    // clang-format off
     const struct { const char* name; std::string typed, clean; } cases[] = {
         {"line breaks", "a\r\nb\nc\rd\n\ne", "a b c d  e"},
         {"other controls", "a\tb\x01"s + '\0' + "c\x7F\u0085\u009Fd", "a b  c   d"},
@@ -159,6 +168,7 @@ TEST(RecordFile, NameKeepsItsFirstHundredCharactersWithControlsAsSpaces) {
         {"never half a character", std::string(99, 'x') + "😀z", std::string(99, 'x') + "😀"},
         {"a line break at the limit", std::string(99, 'x') + "\r\nz", std::string(99, 'x') + " "},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CleanName(c.typed), c.clean);

@@ -12,6 +12,7 @@ namespace {
 
 // The program itself, as a shell starts it, in a session without a display.
 TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndBadDealsAndSaysWhenThereIsNoScreen) {
+    // clang-format off
     const struct { QStringList arguments; int status; const char* out; const char* err; } cases[] = {
         {{"--version"}, 0, "landskap " LANDSKAP_VERSION "\n", ""},
         {{"--help"}, 0, "Användning: landskap [--giv N | --help | --version]\n", ""},
@@ -27,6 +28,7 @@ TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndBadDealsAndSaysWhenTh
         {{}, 1, "", "landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n"},
         {{"--giv", "4294967295"}, 1, "", "landskap: hittar ingen skärm att öppna fönstret på (varken DISPLAY eller WAYLAND_DISPLAY är satt)\n"},
     };
+    // clang-format on
     QProcessEnvironment noScreen = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) noScreen.remove(variable);
     for (const auto& c : cases) {
@@ -44,6 +46,7 @@ TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndBadDealsAndSaysWhenTh
 }
 
 TEST(WindowPlace, CentredWhenItFitsElseFromTheAreasEdge) {
+    // clang-format off
     const struct { QRect available; QPoint at; } cases[] = {
         {{0, 0, 1280, 1024}, {356, 312}},
         {{0, 27, 1280, 997}, {356, 325}},   // below a top panel
@@ -52,6 +55,7 @@ TEST(WindowPlace, CentredWhenItFitsElseFromTheAreasEdge) {
         {{0, 0, 1280, 341}, {356, 0}},      // too low only: the top, centred across
         {{50, 0, 500, 1024}, {50, 312}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.available.x() << "," << c.available.y() << " " << c.available.width()
                                         << "x" << c.available.height());

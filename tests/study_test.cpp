@@ -70,8 +70,8 @@ struct Study : BoardFixture {
             return l ? l->pixmap().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
         };
         const auto text = [&](const char* name) { return label(name) ? label(name)->text() : QString(); };
-        tip = {true, picture("GivenArms"), picture("Arms"), text("GivenCaption"), text("Caption"),
-               shown->frameGeometry()};
+        tip = {
+            true, picture("GivenArms"), picture("Arms"), text("GivenCaption"), text("Caption"), shown->frameGeometry()};
         return tip;
     }
     void Key(Qt::Key k) { QTest::keyClick(&board, k); }
@@ -157,9 +157,11 @@ TEST_F(Study, ScreenReadersHearTheAnswerBetweenGamesOnly) {
     EXPECT_EQ(description(15), "Grön lampa");
     Click("Shower(24)");
     Click("Etikett(24)");
+    // clang-format off
     const struct { int name; const char* text; } told[] = {
         {15, "Ditt svar: Halland"}, {6, "Ditt svar: Småland"}, {1, "Ditt svar: tom ruta"},
         {3, "Ditt svar: inget"},    {2, "Rätt!"},              {24, "Rätt!"}};
+    // clang-format on
     for (const auto& t : told) EXPECT_EQ(description(t.name), QString::fromUtf8(t.text)) << t.name;
     StartInOrder();
     for (int k = 0; k < 25; ++k) EXPECT_EQ(description(k), "") << k;

@@ -39,11 +39,10 @@ const long Flushes[] = {SYS_fsync, SYS_fdatasync};
 // Sends the watched calls of the calling thread to the listener it returns.
 int WatchThisThread() {
     if (ThisArch == 0) return -1;
-    std::vector<sock_filter> filter = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ThisArch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                                       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, ThisArch, 1, 0),
+                                       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                                       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
     std::vector<long> watched(std::begin(Renames), std::end(Renames));
     watched.insert(watched.end(), std::begin(Flushes), std::end(Flushes));
     watched.push_back(SYS_umask);

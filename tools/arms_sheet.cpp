@@ -23,8 +23,7 @@ QStringList Sources(int argc, char** argv) {
     if (argc < 3) return ArmsResources();
     QStringList paths;
     const QDir dir(QString::fromLocal8Bit(argv[2]));
-    for (const QString& name : dir.entryList({"*.svg"}, QDir::Files, QDir::Name))
-        paths << dir.filePath(name);
+    for (const QString& name : dir.entryList({"*.svg"}, QDir::Files, QDir::Name)) paths << dir.filePath(name);
     return paths;
 }
 

@@ -14,14 +14,16 @@
 struct FakeBoard : BoardWindow {
     std::array<int, 25> tileX{}, tileY{};
     std::array<bool, 25> tilePlaced{};
-    std::array<int, 25> arms;                 // province shown on tile i, -1 for none
+    std::array<int, 25> arms;  // province shown on tile i, -1 for none
     std::array<std::string, 25> names;
     bool studyAllowed = false;
     std::array<Answer, 25> answers{};
     std::array<bool, 25> lampGreen{};
-    std::map<Caption, std::string> captions = {
-        {Caption::TimeShow, "00:00:00"}, {Caption::Finish, "00:00:00"},
-        {Caption::Info, "0"}, {Caption::Poäng, "0"}, {Caption::Rätt, "0"}};
+    std::map<Caption, std::string> captions = {{Caption::TimeShow, "00:00:00"},
+                                               {Caption::Finish, "00:00:00"},
+                                               {Caption::Info, "0"},
+                                               {Caption::Poäng, "0"},
+                                               {Caption::Rätt, "0"}};
 
     FakeBoard() { arms.fill(-1); }
 

@@ -21,18 +21,18 @@ struct FakeHost : HostServices, RecordStore, RandomSource {
     std::string recordName = "C:\\Spel\\Record.dat";
     std::deque<float> draws;
     int drawsTaken = 0;
-    std::uint32_t seed = 45296500;     // what Seed gives: 12:34:56.5
+    std::uint32_t seed = 45296500;       // what Seed gives: 12:34:56.5
     std::vector<std::uint32_t> reseeds;  // the deal each Start asked the draws for
     std::vector<std::uint32_t> deals;    // every ShowDeal
     Date today{2003, 1, 15};
     std::map<std::string, std::string> files;
-    std::map<std::string, std::string> unreadable;   // path -> reason
-    std::map<std::string, std::string> unwritable;   // path -> reason
-    FileResult lockResult;                           // what Lock answers
-    std::vector<std::string> events;                 // prompt, lock, read, write, unlock, warning, report
-    std::deque<std::string> typedNames;              // an empty queue answers "" (cancel)
-    std::vector<std::string> prompts;                // "prompt|title"
-    std::vector<std::string> shown;                  // every report
+    std::map<std::string, std::string> unreadable;  // path -> reason
+    std::map<std::string, std::string> unwritable;  // path -> reason
+    FileResult lockResult;                          // what Lock answers
+    std::vector<std::string> events;                // prompt, lock, read, write, unlock, warning, report
+    std::deque<std::string> typedNames;             // an empty queue answers "" (cancel)
+    std::vector<std::string> prompts;               // "prompt|title"
+    std::vector<std::string> shown;                 // every report
     std::vector<std::string> warnings;
     bool timerOn = false, ended = false;
     bool holdDeferred = false;
@@ -78,8 +78,7 @@ struct FakeHost : HostServices, RecordStore, RandomSource {
     FileResult Replace(const std::string& bytes) override {
         events.push_back("write");
         const std::string& path = recordName;
-        if (auto bad = unwritable.find(path); bad != unwritable.end())
-            return {FileResult::Status::Failed, bad->second};
+        if (auto bad = unwritable.find(path); bad != unwritable.end()) return {FileResult::Status::Failed, bad->second};
         files[path] = bytes;
         return {};
     }
