@@ -4,6 +4,7 @@
 #include "game/landskap.h"
 #include "web/web_board.h"
 #include "records/record_file.h"
+#include "web/page_calls.h"
 #include "web/web_host.h"
 
 #include <emscripten/bind.h>
@@ -152,6 +153,6 @@ int main() {
     webBoard.Attach(game);
     game.Form_Load();
     webBoard.Present();
-    val::global("LandskapPage").call<void>("ready");
+    Page::Ready();
     return 0;
 }

@@ -23,8 +23,6 @@
 // exports.
 class WebHost : public HostServices, public RecordStore {
 public:
-    WebHost();
-
     std::uint32_t Seed() override;
     void ShowDeal(std::uint32_t deal) override;
     Date Today() override;
@@ -74,7 +72,6 @@ private:
     void Notice(const std::string& text, const std::string& question = {}, std::function<void()> accepted = {});
     bool GameEnding() const;
 
-    emscripten::val page;
     std::optional<std::uint32_t> firstDeal;
     std::string title;  // the page's own, before the deal is added to it
     std::function<void(FileResult)> locked;
