@@ -81,9 +81,21 @@ void Answer(F f) {
     board->Present();
 }
 
-void Press(const std::string& control, int index) {
+// A control as the page names it: its kind (TileKind, NameKind, ButtonKind)
+// and its index, the buttons Start 0 and Avsluta 1.
+void Press(int kind, int index) {
+    if (kind < int(BoardNavigator::Kind::Tile) || kind > int(BoardNavigator::Kind::Button)) return;
     played = true;
-    Answer([&] { board->Press(control, index); });
+    Answer([&] { board->Press({BoardNavigator::Kind(kind), index}); });
+}
+// The control a touch at (x, y), in the board's pixels, goes to, as
+// [kind, index], or null.
+val Nearest(double x, double y) {
+    const auto control = board ? board->Nearest(x, y) : std::nullopt;
+    if (!control) return val::null();
+    val found = val::array();
+    found.call<void>("push", int(control->kind), control->index);
+    return found;
 }
 bool Key(const std::string& key, bool shift) {
     played = true;
@@ -125,6 +137,11 @@ void Rehearse() {
 
 EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::function("Press", &Press);
+    emscripten::function("Nearest", &Nearest);
+    emscripten::constant("TileKind", int(BoardNavigator::Kind::Tile));
+    emscripten::constant("NameKind", int(BoardNavigator::Kind::Name));
+    emscripten::constant("ButtonKind", int(BoardNavigator::Kind::Button));
+    emscripten::constant("BoardWidth", BoardLayout::WindowWidth);
     emscripten::function("Key", &Key);
     emscripten::function("Tick", &Tick);
     emscripten::function("Study", &Study);

@@ -13,11 +13,10 @@ var LandskapPage = (function () {
   let studyTimer = 0;
   let ended = false;           // Avsluta: nothing more happens on the page
 
-  // "Shower(7)" -> ["Shower", 7]
+  // The control an element is, as the board marked it: [kind, index].
   function control(target) {
-    const element = target.closest && target.closest('#Landskap [role=button]');
-    const match = element && /^(\w+)(?:\((\d+)\))?$/.exec(element.id);
-    return match ? [match[1], Number(match[2] || 0)] : null;
+    const element = target.closest && target.closest('#Landskap [data-kind]');
+    return element ? [Number(element.dataset.kind), Number(element.dataset.index)] : null;
   }
 
   function study(index, event, delay) {
@@ -30,29 +29,12 @@ var LandskapPage = (function () {
     Module.EndStudy();
   }
 
-  // A finger is broader than a pointer: a touch that lands in the gap
-  // between two controls, or just outside one, goes to the nearest within
-  // half the gap, in board pixels: tiles 40 apart and 60 down, names 10
-  // apart and 20 down, the buttons 3 below the last name.
-  const Reach = { Shower: [4, 14], Etikett: [5, 1], Start: [5, 1.5], ExitMe: [5, 1.5] };
+  // A finger is broader than a pointer: the board knows which control a
+  // touch in a gap, or just outside one, is meant for.
   function nearest(board, event) {
     const box = board.getBoundingClientRect();
-    const scale = box.width / 568;
-    const x = (event.clientX - box.left) / scale, y = (event.clientY - box.top) / scale;
-    let best = null, bestDistance = Infinity;
-    for (const element of board.querySelectorAll('[role=button]')) {
-      const hit = control(element);
-      const reach = hit && Reach[hit[0]];
-      if (!reach) continue;
-      const s = element.style;
-      const left = parseFloat(s.left), top = parseFloat(s.top);
-      const dx = Math.max(left - x, 0, x - left - parseFloat(s.width));
-      const dy = Math.max(top - y, 0, y - top - parseFloat(s.height));
-      if (dx > reach[0] || dy > reach[1]) continue;
-      const distance = Math.hypot(dx, dy);
-      if (distance < bestDistance) [best, bestDistance] = [hit, distance];
-    }
-    return best;
+    const scale = box.width / Module.BoardWidth;
+    return Module.Nearest((event.clientX - box.left) / scale, (event.clientY - box.top) / scale);
   }
 
   // A touch that moves further than this is a swipe, not a tap.
@@ -67,12 +49,12 @@ var LandskapPage = (function () {
       if (event.pointerType === 'touch') {
         const hit = nearest(board, event);
         touch = { id: event.pointerId, x: event.clientX, y: event.clientY, hit };
-        if (hit && hit[0] === 'Etikett') study(hit[1], event, LongPress);
+        if (hit && hit[0] === Module.NameKind) study(hit[1], event, LongPress);
         return;
       }
       const hit = control(event.target);
       if (!hit || event.button !== 0) return;
-      if (hit[0] === 'Shower' || hit[0] === 'Etikett') Module.Press(hit[0], hit[1]);
+      if (hit[0] !== Module.ButtonKind) Module.Press(hit[0], hit[1]);
     });
     board.addEventListener('pointermove', (event) => {
       if (!touch || touch.id !== event.pointerId) return;
@@ -93,11 +75,11 @@ var LandskapPage = (function () {
     board.addEventListener('click', (event) => {
       if (event.pointerType === 'touch') return;
       const hit = control(event.target);
-      if (hit && (hit[0] === 'Start' || hit[0] === 'ExitMe')) Module.Press(hit[0], 0);
+      if (hit && hit[0] === Module.ButtonKind) Module.Press(hit[0], hit[1]);
     });
     board.addEventListener('pointerover', (event) => {
       const hit = control(event.target);
-      if (hit && hit[0] === 'Etikett' && event.pointerType === 'mouse') study(hit[1], event, HoverDelay);
+      if (hit && hit[0] === Module.NameKind && event.pointerType === 'mouse') study(hit[1], event, HoverDelay);
     });
     board.addEventListener('pointerout', (event) => { if (event.pointerType !== 'touch') endStudy(); });
     board.addEventListener('pointercancel', () => {
@@ -457,7 +439,7 @@ var LandskapPage = (function () {
       addEventListener('resize', followRatio);
       watchRatio();
       // Start pressed before the game was here: answered now.
-      if (LandskapScreen.takeStart()) setTimeout(() => Module.Press('Start', 0), 0);
+      if (LandskapScreen.takeStart()) setTimeout(() => Module.Press(Module.ButtonKind, 0), 0);
       // Once the tiles have their arms, the first Start is rehearsed
       // unseen in idle time, so the player's runs warm.
       const idle = window.requestIdleCallback || ((work) => setTimeout(work, 50));

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,7 +44,9 @@ public:
     void SetAnswer(int label, Answer answer) override;
 
     // Input from the page script; the board decides no rule of the game.
-    void Press(const std::string& control, int index);
+    void Press(BoardNavigator::Control control);
+    // The control a touch at (x, y), in the board's pixels, is meant for.
+    std::optional<BoardNavigator::Control> Nearest(double x, double y) const;
     bool Key(const std::string& key, bool shift);
     void Tick();
     void Study(int label, double x, double y);
@@ -65,7 +68,8 @@ private:
         std::string name;                     // what the value is, "Tid"
     };
 
-    emscripten::val MakeControl(const std::string& id, const BoardLayout::Box& at, const std::string& label);
+    emscripten::val MakeControl(BoardNavigator::Control which, const std::string& id, const BoardLayout::Box& at,
+                                const std::string& label);
     void MakeButtons();
     void MakeCaptions();
     void MakeInstructions();
