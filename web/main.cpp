@@ -4,6 +4,7 @@
 #include "game/landskap.h"
 #include "web/web_board.h"
 #include "records/record_file.h"
+#include "web/arms_tip.h"
 #include "web/page_calls.h"
 #include "web/web_host.h"
 
@@ -142,6 +143,10 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::constant("NameKind", int(BoardNavigator::Kind::Name));
     emscripten::constant("ButtonKind", int(BoardNavigator::Kind::Button));
     emscripten::constant("BoardWidth", BoardLayout::WindowWidth);
+    emscripten::constant("TileSize", BoardLayout::TileSize);
+    emscripten::function("ArmsUrl", &ArmsUrl);
+    emscripten::function("ArmsClass", &ArmsClass);
+    emscripten::function("RecordKey", +[] { return std::string(WebHost::RecordKey); });
     emscripten::function("Key", &Key);
     emscripten::function("Tick", &Tick);
     emscripten::function("Study", &Study);

@@ -172,7 +172,7 @@ var LandskapPage = (function () {
   function wireLinks() {
     byId('Download').addEventListener('click', async (event) => {
       event.preventDefault();
-      const table = Module.TableFile(await load(RecordKey));
+      const table = Module.TableFile(await load(Module.RecordKey()));
       if (!table) return;  // the player has been told why
       const url = URL.createObjectURL(new Blob([table], { type: 'application/octet-stream' }));
       const link = document.createElement('a');
@@ -207,7 +207,7 @@ var LandskapPage = (function () {
   // board's scale, which a resize changes; the tiles dealt take their new
   // pictures as soon as they are drawn. The pixel art needs nothing: the
   // browser enlarges it.
-  const armsSize = () => Math.round(32 * LandskapScreen.scale() * devicePixelRatio);
+  const armsSize = () => Math.round(Module.TileSize * LandskapScreen.scale() * devicePixelRatio);
   let drawnSize = 0;
   function followRatio() {
     LandskapScreen.fit();
@@ -231,11 +231,17 @@ var LandskapPage = (function () {
   // again, and 25 SVG documents painted at once would hold up the frame
   // that answers Start as well. Until the strip is ready the tiles show the
   // SVGs.
+  // The pictures' addresses and the tiles' classes are the game's
+  // (Module.ArmsUrl, Module.ArmsClass); the sheet is there from ready(),
+  // before any tile is dealt.
   const armsSheet = new CSSStyleSheet();
-  const svgUrl = (k) => `arms/${String(k).padStart(2, '0')}.svg`;
-  const svgRule = (k) => `#Landskap .tile.arms-${k} { background-image: url("${svgUrl(k)}"); background-size: 32px 32px; }`;
-  armsSheet.replaceSync(Array.from({ length: 25 }, (_, k) => svgRule(k)).join('\n'));
-  document.adoptedStyleSheets = [...document.adoptedStyleSheets, armsSheet];
+  const tileSize = () => Module.TileSize;
+  const svgRule = (k) =>
+    `#Landskap .tile.${Module.ArmsClass(k)} { background-image: url("${Module.ArmsUrl(k)}"); background-size: ${tileSize()}px ${tileSize()}px; }`;
+  function adoptArms() {
+    armsSheet.replaceSync(Array.from({ length: 25 }, (_, k) => svgRule(k)).join('\n'));
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, armsSheet];
+  }
   let drawing = 0;
   let stripPicture = null;  // held, so the cache keeps it
   async function drawArms() {
@@ -248,7 +254,7 @@ var LandskapPage = (function () {
     const drawn = await Promise.all(Array.from({ length: 25 }, async (_, k) => {
       try {
         const svg = new Image();
-        svg.src = svgUrl(k);
+        svg.src = Module.ArmsUrl(k);
         await svg.decode();
         // Drawn where it is drawn alone, then copied: an SVG drawn further
         // along blends a few edges differently.
@@ -272,8 +278,8 @@ var LandskapPage = (function () {
     }
     if (stripPicture) URL.revokeObjectURL(stripPicture.src);
     stripPicture = picture;
-    armsSheet.replaceSync([`#Landskap .tile.arms, #ArmsUnseen { background-image: url("${picture.src}"); background-size: 800px 32px; }`,
-      ...drawn.map((ok, k) => (ok ? `#Landskap .arms-${k} { background-position: ${-32 * k}px 0; }` : svgRule(k)))].join('\n'));
+    armsSheet.replaceSync([`#Landskap .tile.arms, #ArmsUnseen { background-image: url("${picture.src}"); background-size: ${25 * tileSize()}px ${tileSize()}px; }`,
+      ...drawn.map((ok, k) => (ok ? `#Landskap .${Module.ArmsClass(k)} { background-position: ${-tileSize() * k}px 0; }` : svgRule(k)))].join('\n'));
     showUnseen();
     performance.mark('landskap-arms');
   }
@@ -284,9 +290,9 @@ var LandskapPage = (function () {
     if (byId('ArmsUnseen')) return;
     const unseen = document.createElement('div');
     unseen.id = 'ArmsUnseen';
-    unseen.className = 'arms-0';
+    unseen.className = Module.ArmsClass(0);
     unseen.setAttribute('aria-hidden', 'true');
-    unseen.style.cssText = 'position: absolute; left: 4px; top: 4px; width: 32px; height: 32px; pointer-events: none';
+    unseen.style.cssText = `position: absolute; left: 4px; top: 4px; width: ${tileSize()}px; height: ${tileSize()}px; pointer-events: none`;
     const board = byId('Landskap');
     board.insertBefore(unseen, board.firstChild);
   }
@@ -323,7 +329,6 @@ var LandskapPage = (function () {
   // tab's localStorage is a copy that may not have seen another tab's
   // write yet). A table an earlier page kept in localStorage, as text, is
   // taken over by the first write.
-  const RecordKey = 'Landskap/Record.dat';
   const Files = 'files';
   const errorName = (e) => (e && e.name) || 'Error';
   let opened = null;
@@ -432,6 +437,7 @@ var LandskapPage = (function () {
 
   return {
     ready() {
+      adoptArms();
       wireBoard();
       wireDialogs();
       wireLinks();

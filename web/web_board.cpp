@@ -198,7 +198,7 @@ void WebBoard::PlaceTile(int tile, int x, int y) {
 void WebBoard::ShowArms(int tile, int province) {
     if (shownArms[tile] == province) return;
     shownArms[tile] = province;
-    tiles[tile].set("className", province >= 0 ? "tile arms arms-" + std::to_string(province) : std::string("tile"));
+    tiles[tile].set("className", province >= 0 ? "tile arms " + ArmsClass(province) : std::string("tile"));
 }
 
 void WebBoard::SetLamp(int label, bool green) {
