@@ -28,7 +28,8 @@ class Landskap;
 // which show the arms; and transparent controls over the name labels and
 // the buttons for the pointer, the keyboard and screen readers. Each
 // control's id is its control name: "Shower(7)", "Etikett(12)", "Start",
-// "ExitMe", "TimeShow" and so on.
+// "ExitMe", "TimeShow" and so on; the page script knows a pressed control
+// by its data-kind and data-index (a BoardNavigator::Kind and the index).
 class WebBoard : public BoardWindow {
 public:
     explicit WebBoard(emscripten::val board);
