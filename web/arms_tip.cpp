@@ -23,6 +23,8 @@ std::string ArmsUrl(int province) {
     return url;
 }
 
+std::string ArmsClass(int province) { return "arms-" + std::to_string(province); }
+
 ArmsTip::ArmsTip(val tip, std::string emptyTile) : tip(tip), emptyTile(std::move(emptyTile)) {}
 
 // The pictures are #GivenArms (the player's answer, in #Given, left) and

@@ -9,8 +9,13 @@
 #include <array>
 #include <string>
 
-// Where the page finds a province's coat of arms: arms/17.svg is Uppland.
+// Where the page finds a province's coat of arms: arms/17.svg is Uppland
+// (the build copies each SVG there). The page script draws its strip of
+// the arms from these too.
 std::string ArmsUrl(int province);
+// The class a tile dealt that province has, which the page's style sheet
+// gives its picture: "arms-17".
+std::string ArmsClass(int province);
 
 // The tooltip for studying the coats of arms between games, the page's
 // #ArmsTip, showing what BoardStudy says it holds, the arms at 128 CSS

@@ -4,6 +4,8 @@
 #include "game/landskap.h"
 #include "web/web_board.h"
 #include "records/record_file.h"
+#include "web/arms_tip.h"
+#include "web/page_calls.h"
 #include "web/web_host.h"
 
 #include <emscripten/bind.h>
@@ -80,9 +82,21 @@ void Answer(F f) {
     board->Present();
 }
 
-void Press(const std::string& control, int index) {
+// A control as the page names it: its kind (TileKind, NameKind, ButtonKind)
+// and its index, the buttons Start 0 and Avsluta 1.
+void Press(int kind, int index) {
+    if (kind < int(BoardNavigator::Kind::Tile) || kind > int(BoardNavigator::Kind::Button)) return;
     played = true;
-    Answer([&] { board->Press(control, index); });
+    Answer([&] { board->Press({BoardNavigator::Kind(kind), index}); });
+}
+// The control a touch at (x, y), in the board's pixels, goes to, as
+// [kind, index], or null.
+val Nearest(double x, double y) {
+    const auto control = board ? board->Nearest(x, y) : std::nullopt;
+    if (!control) return val::null();
+    val found = val::array();
+    found.call<void>("push", int(control->kind), control->index);
+    return found;
 }
 bool Key(const std::string& key, bool shift) {
     played = true;
@@ -124,6 +138,15 @@ void Rehearse() {
 
 EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::function("Press", &Press);
+    emscripten::function("Nearest", &Nearest);
+    emscripten::constant("TileKind", int(BoardNavigator::Kind::Tile));
+    emscripten::constant("NameKind", int(BoardNavigator::Kind::Name));
+    emscripten::constant("ButtonKind", int(BoardNavigator::Kind::Button));
+    emscripten::constant("BoardWidth", BoardLayout::WindowWidth);
+    emscripten::constant("TileSize", BoardLayout::TileSize);
+    emscripten::function("ArmsUrl", &ArmsUrl);
+    emscripten::function("ArmsClass", &ArmsClass);
+    emscripten::function("RecordKey", +[] { return std::string(WebHost::RecordKey); });
     emscripten::function("Key", &Key);
     emscripten::function("Tick", &Tick);
     emscripten::function("Study", &Study);
@@ -152,6 +175,6 @@ int main() {
     webBoard.Attach(game);
     game.Form_Load();
     webBoard.Present();
-    val::global("LandskapPage").call<void>("ready");
+    Page::Ready();
     return 0;
 }

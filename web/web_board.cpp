@@ -10,7 +10,10 @@
 #include "pixel_art/png.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <tuple>
+#include <utility>
 
 using emscripten::val;
 using namespace BoardLayout;
@@ -52,7 +55,7 @@ WebBoard::WebBoard(val board)
         lamps[k]["style"].set("left", Px(lamp.x));
         lamps[k]["style"].set("top", Px(lamp.y));
         board.call<void>("appendChild", lamps[k]);
-        labels[k] = MakeControl(ControlName(NameArray, k), NameLabelBox(k), "");
+        labels[k] = MakeControl({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k), NameLabelBox(k), "");
     }
     MakeButtons();
     MakeCaptions();
@@ -61,9 +64,13 @@ WebBoard::WebBoard(val board)
 
 void WebBoard::Attach(Landskap& g) { game = &g; }
 
-val WebBoard::MakeControl(const std::string& id, const Box& at, const std::string& label) {
+// The control's kind and index, as numbers, are what the page script
+// hands back when it is pressed.
+val WebBoard::MakeControl(BoardNavigator::Control which, const std::string& id, const Box& at, const std::string& label) {
     val control = Document().call<val>("createElement", std::string("div"));
     control.set("id", id);
+    control.call<void>("setAttribute", std::string("data-kind"), int(which.kind));
+    control.call<void>("setAttribute", std::string("data-index"), which.index);
     control.call<void>("setAttribute", std::string("role"), std::string("button"));
     control.set("tabIndex", -1);
     if (!label.empty()) control.call<void>("setAttribute", std::string("aria-label"), label);
@@ -78,7 +85,7 @@ val WebBoard::MakeControl(const std::string& id, const Box& at, const std::strin
 
 void WebBoard::MakeButtons() {
     for (int b = 0; b < 2; ++b) {
-        buttons[b] = MakeControl(Buttons[b].id, ButtonBox(b), Buttons[b].caption);
+        buttons[b] = MakeControl({BoardNavigator::Kind::Button, b}, Buttons[b].id, ButtonBox(b), Buttons[b].caption);
         buttons[b].set("className", std::string("button"));
         buttons[b].call<void>("setAttribute", std::string("aria-description"), std::string(Buttons[b].description));
         // Inside the button's one-pixel border.
@@ -173,7 +180,8 @@ void WebBoard::DrawLamp(int label) { lamps[label].set("className", std::string(l
 void WebBoard::PlaceTile(int tile, int x, int y) {
     tilePlaces[tile] = {x, y};
     if (tiles[tile].isUndefined()) {
-        tiles[tile] = MakeControl(ControlName(TileArray, tile), TileBox({x, y}), BoardTexts::TileName(tile));
+        tiles[tile] = MakeControl({BoardNavigator::Kind::Tile, tile}, ControlName(TileArray, tile), TileBox({x, y}),
+                                  BoardTexts::TileName(tile));
         tiles[tile].set("className", std::string("tile"));
         tiles[tile]["style"].set("backgroundColor", CssColour(screen.Colour(1, 1)));  // the field
         // Read first, as they come first on the screen and to the Tab key:
@@ -190,7 +198,7 @@ void WebBoard::PlaceTile(int tile, int x, int y) {
 void WebBoard::ShowArms(int tile, int province) {
     if (shownArms[tile] == province) return;
     shownArms[tile] = province;
-    tiles[tile].set("className", province >= 0 ? "tile arms arms-" + std::to_string(province) : std::string("tile"));
+    tiles[tile].set("className", province >= 0 ? "tile arms " + ArmsClass(province) : std::string("tile"));
 }
 
 void WebBoard::SetLamp(int label, bool green) {
@@ -227,13 +235,54 @@ void WebBoard::AllowStudy(bool allowed) {
     if (!allowed) EndStudy();
 }
 
-void WebBoard::Press(const std::string& control, int index) {
+void WebBoard::Press(BoardNavigator::Control control) {
     EndStudy();
-    if (!game) return;
-    if (control == TileArray) game->Shower_Click(index);
-    else if (control == NameArray) game->Etikett_Click(index);
-    else if (control == Buttons[0].id) game->Start_Click();
-    else if (control == Buttons[1].id) game->ExitMe_Click();
+    if (!game || control.index < 0 || control.index >= 25) return;
+    switch (control.kind) {
+    case BoardNavigator::Kind::Tile: game->Shower_Click(control.index); break;
+    case BoardNavigator::Kind::Name: game->Etikett_Click(control.index); break;
+    case BoardNavigator::Kind::Button:
+        if (control.index == 0) game->Start_Click();
+        else if (control.index == 1) game->ExitMe_Click();
+        break;
+    }
+}
+
+// A finger is broader than a pointer: a touch that lands in the gap between
+// two controls, or just outside one, goes to the nearest within half the
+// gap around it. The tiles' gaps are those between the places the game
+// gave them; the names' those of the layout, and the buttons reach as far
+// as the names beside them and half the way up to the last of them.
+std::optional<BoardNavigator::Control> WebBoard::Nearest(double x, double y) const {
+    struct Reach {
+        double x, y;
+    };
+    Reach tileReach{1e9, 1e9};
+    for (int a = 0; a < 25; ++a)
+        for (int b = 0; b < 25; ++b) {
+            if (tiles[a].isUndefined() || tiles[b].isUndefined()) continue;
+            const int dx = tilePlaces[b].x - tilePlaces[a].x, dy = tilePlaces[b].y - tilePlaces[a].y;
+            if (dy == 0 && dx > 0) tileReach.x = std::min(tileReach.x, (dx - TileSize) / 2.0);
+            if (dx == 0 && dy > 0) tileReach.y = std::min(tileReach.y, (dy - TileSize) / 2.0);
+        }
+    const Reach nameReach{(NameLabelBox(13).x - NameLabelBox(0).x - NameWidth) / 2.0,
+                          (NameLabelBox(1).y - NameLabelBox(0).y - NameHeight) / 2.0};
+    const Box lastName = NameLabelBox(24);
+    const Reach buttonReach{nameReach.x, (ButtonTop - lastName.y - lastName.height) / 2.0};
+    std::optional<BoardNavigator::Control> best;
+    double bestDistance = 1e9;
+    const auto consider = [&](BoardNavigator::Control control, const Box& at, Reach reach) {
+        const double dx = std::max({at.x - x, 0.0, x - at.x - at.width});
+        const double dy = std::max({at.y - y, 0.0, y - at.y - at.height});
+        if (dx > reach.x || dy > reach.y) return;
+        const double distance = std::hypot(dx, dy);
+        if (distance < bestDistance) std::tie(best, bestDistance) = std::pair(control, distance);
+    };
+    for (int k = 0; k < 25; ++k)
+        if (!tiles[k].isUndefined()) consider({BoardNavigator::Kind::Tile, k}, TileBox(tilePlaces[k]), tileReach);
+    for (int k = 0; k < 25; ++k) consider({BoardNavigator::Kind::Name, k}, NameLabelBox(k), nameReach);
+    for (int b = 0; b < 2; ++b) consider({BoardNavigator::Kind::Button, b}, ButtonBox(b), buttonReach);
+    return best;
 }
 
 void WebBoard::Tick() {
@@ -271,14 +320,7 @@ void WebBoard::Follow(const BoardNavigator::Reply& reply) {
     if (reply.tip == BoardNavigator::Tip::Hide) EndStudy();
     if (reply.leave) focusFrame.set("hidden", true);
     // The same path as a click.
-    if (reply.click) {
-        const int index = reply.click->index;
-        switch (reply.click->kind) {
-        case BoardNavigator::Kind::Tile: Press(TileArray, index); break;
-        case BoardNavigator::Kind::Name: Press(NameArray, index); break;
-        case BoardNavigator::Kind::Button: Press(Buttons[index].id, 0); break;
-        }
-    }
+    if (reply.click) Press(*reply.click);
 }
 
 // The frame surrounds the control where the board put it; the page's focus

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ class Landskap;
 // which show the arms; and transparent controls over the name labels and
 // the buttons for the pointer, the keyboard and screen readers. Each
 // control's id is its control name: "Shower(7)", "Etikett(12)", "Start",
-// "ExitMe", "TimeShow" and so on.
+// "ExitMe", "TimeShow" and so on; the page script knows a pressed control
+// by its data-kind and data-index (a BoardNavigator::Kind and the index).
 class WebBoard : public BoardWindow {
 public:
     explicit WebBoard(emscripten::val board);
@@ -43,7 +45,9 @@ public:
     void SetAnswer(int label, Answer answer) override;
 
     // Input from the page script; the board decides no rule of the game.
-    void Press(const std::string& control, int index);
+    void Press(BoardNavigator::Control control);
+    // The control a touch at (x, y), in the board's pixels, is meant for.
+    std::optional<BoardNavigator::Control> Nearest(double x, double y) const;
     bool Key(const std::string& key, bool shift);
     void Tick();
     void Study(int label, double x, double y);
@@ -65,7 +69,8 @@ private:
         std::string name;                     // what the value is, "Tid"
     };
 
-    emscripten::val MakeControl(const std::string& id, const BoardLayout::Box& at, const std::string& label);
+    emscripten::val MakeControl(BoardNavigator::Control which, const std::string& id, const BoardLayout::Box& at,
+                                const std::string& label);
     void MakeButtons();
     void MakeCaptions();
     void MakeInstructions();

@@ -8,6 +8,7 @@
 #include "records/record_form.h"
 #include "records/windows1252.h"
 #include "text/utf8.h"
+#include "web/page_calls.h"
 
 #include <utility>
 
@@ -69,8 +70,6 @@ std::string StorageReason(const std::string& error) {
     return "webbläsarens lagring svarade med ett fel (" + error + ")";
 }
 
-WebHost::WebHost() : page(val::global("LandskapPage")) {}
-
 void WebHost::PlayDeals(std::uint32_t first) {
     firstDeal = first;
     title = val::global("document")["title"].as<std::string>();
@@ -100,13 +99,13 @@ FileContents WebHost::Read(std::size_t limit) {
         none.reason = lockReason;
         return none;
     }
-    return StoredTable(page.call<val>("read", std::string(RecordKey)), limit);
+    return StoredTable(Page::Read(RecordKey), limit);
 }
 
 // The write is put into the transaction; whether it holds is known when the
 // transaction commits, and until then the game's next message waits.
 FileResult WebHost::Replace(const std::string& bytes) {
-    const std::string error = page.call<std::string>("write", std::string(RecordKey), ByteArray(bytes));
+    const std::string error = Page::Write(RecordKey, bytes);
     if (!error.empty()) return {FileResult::Status::Failed, StorageReason(error)};
     saving = true;
     return {};
@@ -115,7 +114,7 @@ FileResult WebHost::Replace(const std::string& bytes) {
 void WebHost::Lock(std::function<void(FileResult)> then) {
     locked = std::move(then);
     lockReason.clear();
-    page.call<void>("lock", std::string(RecordKey), PatienceMs());
+    Page::Lock(RecordKey, PatienceMs());
 }
 
 void WebHost::LockAnswered(const std::string& error) {
@@ -148,7 +147,7 @@ void WebHost::InputBox(const std::string& prompt, const std::string& title,
     Element("promptTitle").set("textContent", title);
     Element("promptText").set("textContent", prompt);
     Element("promptName").set("value", std::string());
-    page.call<void>("open", std::string("prompt"));
+    Page::Open("prompt");
 }
 
 void WebHost::MsgBox(const std::string& text, std::function<void()> then) {
@@ -169,7 +168,7 @@ void WebHost::Tell(const std::string& heading, const std::string& text, bool fix
     val body = Element("messageText");
     body.set("textContent", text);
     body.set("className", std::string(fixedWidth ? "report" : "warning"));
-    page.call<void>("open", std::string("message"));
+    Page::Open("message");
 }
 
 void WebHost::DialogClosed(const std::string& id, const std::string& value) {
@@ -186,7 +185,7 @@ void WebHost::DialogClosed(const std::string& id, const std::string& value) {
 // After the next frame: the click that caused the work is on screen first.
 void WebHost::Defer(std::function<void()> work) {
     deferred.push_back(std::move(work));
-    if (deferred.size() == 1) page.call<void>("defer");
+    if (deferred.size() == 1) Page::Defer();
 }
 
 void WebHost::RunDeferred() {
@@ -197,7 +196,7 @@ void WebHost::RunDeferred() {
 
 // Enabling a running clock leaves its rhythm alone, as a Start during a game
 // does.
-void WebHost::EnableTimer(bool on) { page.call<void>("clock", on); }
+void WebHost::EnableTimer(bool on) { Page::Clock(on); }
 
 // Nothing that was waiting goes on: a lock or a commit that comes later
 // saves nothing more and opens no dialog on the ended page.
@@ -209,7 +208,7 @@ void WebHost::End() {
     accepted = {};
     deferred.clear();
     held = {};
-    page.call<void>("end");
+    Page::End();
 }
 
 bool WebHost::GameEnding() const { return !deferred.empty() || answered || locked || saving || held || closed; }
@@ -222,7 +221,7 @@ void WebHost::Notice(const std::string& text, const std::string& question, std::
     Element("noticeQuestion").set("textContent", question);
     Element("noticeQuestion").set("hidden", question.empty());
     Element("noticeCancel").set("hidden", question.empty());
-    page.call<void>("open", std::string("notice"));
+    Page::Open("notice");
 }
 
 val WebHost::TableFile(val stored) {
@@ -244,8 +243,8 @@ void WebHost::LoadTable(const std::string& bytes, const std::string& error) {
         Notice("Filen ser inte ut som en topplista: ingen rad har formen\n"
                "25 04:17 2003-01-15 Namn\n\nDin topplista är orörd.");
     } else {
-        Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?", [this, lines] {
-            page.call<void>("replace", std::string(RecordKey), ByteArray(FormatRecordFile(lines)), PatienceMs());
+        Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?", [lines] {
+            Page::Replace(RecordKey, FormatRecordFile(lines), PatienceMs());
         });
     }
 }

@@ -14,17 +14,15 @@
 #include <vector>
 
 // The platform as a web page gives it. The record table lives in the
-// browser's IndexedDB under RecordKey ("Landskap/Record.dat"), as the
-// bytes of the desktop's Record.dat; the game end reads, ranks and writes it
-// in one readwrite transaction, which the page script opens as the record
-// lock and commits after the write. The dialogs are the page's own <dialog>
-// elements. Whatever needs a promise or an event of the browser goes through
-// the page script (page.js), which answers through the functions main.cpp
-// exports.
+// browser's IndexedDB under RecordKey, as the bytes of the desktop's
+// Record.dat; the game end reads, ranks and writes it in one readwrite
+// transaction, which the page script opens as the record lock and commits
+// after the write. The dialogs are the page's own <dialog> elements.
+// Whatever needs a promise or an event of the browser goes through the page
+// script (page.js, called through page_calls.h), which answers through the
+// functions main.cpp exports.
 class WebHost : public HostServices, public RecordStore {
 public:
-    WebHost();
-
     std::uint32_t Seed() override;
     void ShowDeal(std::uint32_t deal) override;
     Date Today() override;
@@ -74,7 +72,6 @@ private:
     void Notice(const std::string& text, const std::string& question = {}, std::function<void()> accepted = {});
     bool GameEnding() const;
 
-    emscripten::val page;
     std::optional<std::uint32_t> firstDeal;
     std::string title;  // the page's own, before the deal is added to it
     std::function<void(FileResult)> locked;

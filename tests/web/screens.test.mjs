@@ -103,9 +103,12 @@ async function touchPage(width, height) {
   await page.evaluate(() => {
     window.pressed = [];
     const press = Module.Press;
-    Module.Press = (control, index) => {
-      pressed.push(`${control} ${index}`);
-      press(control, index);
+    // Named as the controls' ids name them: "Shower 7", "Start 0".
+    Module.Press = (kind, index) => {
+      const button = ['Start', 'ExitMe'][index];
+      const name = { [Module.TileKind]: 'Shower', [Module.NameKind]: 'Etikett', [Module.ButtonKind]: button }[kind];
+      pressed.push(`${name} ${kind === Module.ButtonKind ? 0 : index}`);
+      press(kind, index);
     };
   });
   const pressed = () => page.evaluate(() => pressed.splice(0));
@@ -338,10 +341,10 @@ test('a screen reader reads the instructions, the board in the order it is seen,
 
   // The report, after a game played to its end.
   await page.evaluate(() => {
-    Module.Press('Start', 0);
+    Module.Press(Module.ButtonKind, 0);
     for (let tile = 0; tile < 25; ++tile) {
-      Module.Press('Shower', tile);
-      Module.Press('Etikett', tile);
+      Module.Press(Module.TileKind, tile);
+      Module.Press(Module.NameKind, tile);
     }
   });
   await page.waitForSelector('dialog#prompt[open]');

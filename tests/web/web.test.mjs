@@ -305,10 +305,10 @@ test('the clock shows the time since Start after a tab out of sight and a frozen
 const toLastPairing = (page, last = 24) => page.evaluate((n) => {
   for (let tile = 0; tile < 25; ++tile) {
     if (tile === n) continue;
-    Module.Press('Shower', tile);
-    Module.Press('Etikett', tile);
+    Module.Press(Module.TileKind, tile);
+    Module.Press(Module.NameKind, tile);
   }
-  Module.Press('Shower', n);
+  Module.Press(Module.TileKind, n);
 }, last);
 
 // The name whose label lies under the prompt's OK or Avbryt, and the point
@@ -399,10 +399,10 @@ async function endTogether(pages, names) {
     await click(page, 'Start');
     await page.evaluate(() => {
       for (let tile = 0; tile < 24; ++tile) {
-        Module.Press('Shower', tile);
-        Module.Press('Etikett', tile);
+        Module.Press(Module.TileKind, tile);
+        Module.Press(Module.NameKind, tile);
       }
-      Module.Press('Shower', 24);
+      Module.Press(Module.TileKind, 24);
     });
   }
   await Promise.all(pages.map((page) => click(page, 'Etikett(24)')));
