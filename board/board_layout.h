@@ -45,9 +45,7 @@ inline Box TileBox(Spot at) { return {at.x, at.y, TileSize, TileSize}; }
 // Names 0..12 down the left column, 13..24 down the right; each lamp lies on
 // its name label, left of the name.
 inline constexpr int NameWidth = 160, NameHeight = 18, LampSize = 10;
-inline Box NameLabelBox(int k) {
-    return {k < 13 ? 220 : 390, 3 + 20 * (k < 13 ? k : k - 13), NameWidth, NameHeight};
-}
+inline Box NameLabelBox(int k) { return {k < 13 ? 220 : 390, 3 + 20 * (k < 13 ? k : k - 13), NameWidth, NameHeight}; }
 inline Box LampBox(int k) { return {NameLabelBox(k).x + 7, NameLabelBox(k).y + 4, LampSize, LampSize}; }
 
 inline constexpr int ButtonTop = 244, ButtonWidth = 49, ButtonHeight = 25;
@@ -80,19 +78,24 @@ struct Caption {
         const char* id;
         const char* spoken;  // what the value is, for a screen reader
         Box at;
-        const char* first;   // the text it opens with
+        const char* first;  // the text it opens with
     } value;
 };
 inline constexpr Caption Captions[] = {
-    {BoardWindow::Caption::TimeShow, {"TimeShowlbl", "Tidvisning", {4, 304, 0, 0}, true, false},
+    {BoardWindow::Caption::TimeShow,
+     {"TimeShowlbl", "Tidvisning", {4, 304, 0, 0}, true, false},
      {"TimeShow", "Tid", {4, 320, 49, 17}, "00:00:00"}},
-    {BoardWindow::Caption::Finish, {"Finishlbl", "Sluttid", {64, 304, 0, 0}, false, false},
+    {BoardWindow::Caption::Finish,
+     {"Finishlbl", "Sluttid", {64, 304, 0, 0}, false, false},
      {"Finish", "Sluttid", {66, 320, 0, 0}, "00:00:00"}},
-    {BoardWindow::Caption::Info, {"Infolbl", "Info", {122, 304, 0, 0}, true, false},
+    {BoardWindow::Caption::Info,
+     {"Infolbl", "Info", {122, 304, 0, 0}, true, false},
      {"Info", "Antal försök", {122, 320, 25, 17}, "0"}},
-    {BoardWindow::Caption::Poäng, {"Pointlbl", "Poäng", {4, 344, 41, 17}, true, false},
+    {BoardWindow::Caption::Poäng,
+     {"Pointlbl", "Poäng", {4, 344, 41, 17}, true, false},
      {"Poäng", "Poäng", {4, 368, 0, 0}, "0"}},
-    {BoardWindow::Caption::Rätt, {"Rättlbl", "Antal rätt", {64, 344, 0, 0}, true, true},
+    {BoardWindow::Caption::Rätt,
+     {"Rättlbl", "Antal rätt", {64, 344, 0, 0}, true, true},
      {"Rätt", "Antal rätt", {64, 368, 0, 0}, "0"}},
 };
 

@@ -25,11 +25,11 @@ public:
         BesideName,  // the focused name's study tooltip, beside it
     };
     struct Reply {
-        bool used = true;               // false: the key is the platform's
+        bool used = true;                // false: the key is the platform's
         std::optional<Control> focus{};  // move the focus frame and a screen reader's focus here
         std::optional<Control> click{};  // do what a click on it does
         Tip tip = Tip::Keep;
-        bool leave = false;             // the keyboard left the board: hide the focus frame
+        bool leave = false;  // the keyboard left the board: hide the focus frame
         bool operator==(const Reply&) const = default;
     };
 

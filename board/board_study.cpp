@@ -41,7 +41,9 @@ std::optional<BoardStudy::Point> BoardStudy::AtPointer(int label, Point pointer)
     return Point{pointer.x + TipFromPointer.x, pointer.y + TipFromPointer.y};
 }
 
-BoardStudy::Point BoardStudy::BesideName(double nameRight, double nameTop) { return {nameRight + TipFromName, nameTop}; }
+BoardStudy::Point BoardStudy::BesideName(double nameRight, double nameTop) {
+    return {nameRight + TipFromName, nameTop};
+}
 
 BoardStudy::Point BoardStudy::KeptInside(Point at, double width, double height, Area room) {
     return {std::min(at.x, room.x + room.width - width), std::min(at.y, room.y + room.height - height)};

@@ -46,11 +46,13 @@ void ArmsTip::ShowFor(const BoardStudy::Tip& shown, double left, double top) {
 std::string ArmsTip::Picture(const BoardStudy::Side& side) const {
     using Kind = BoardStudy::Side::Picture;
     if (side.picture == Kind::Arms) return ArmsUrl(side.province);
-    const std::string size = std::to_string(BoardLayout::TipArmsSize), inner = std::to_string(BoardLayout::TipArmsSize - 1);
-    const std::string shape = side.picture == Kind::EmptyTile
-        ? "<rect width='" + size + "' height='" + size + "' fill='%23" + emptyTile.substr(1) + "'/>"
-        : "<rect x='.5' y='.5' width='" + inner + "' height='" + inner +
-              "' fill='none' stroke='%23000' stroke-dasharray='4 2'/>";
+    const std::string size = std::to_string(BoardLayout::TipArmsSize),
+                      inner = std::to_string(BoardLayout::TipArmsSize - 1);
+    const std::string shape =
+        side.picture == Kind::EmptyTile
+            ? "<rect width='" + size + "' height='" + size + "' fill='%23" + emptyTile.substr(1) + "'/>"
+            : "<rect x='.5' y='.5' width='" + inner + "' height='" + inner +
+                  "' fill='none' stroke='%23000' stroke-dasharray='4 2'/>";
     return "data:image/svg+xml,<svg xmlns='http://www.w3.org/2000/svg' width='" + size + "' height='" + size + "'>" +
            shape + "</svg>";
 }
@@ -58,10 +60,10 @@ std::string ArmsTip::Picture(const BoardStudy::Side& side) const {
 // Measured once shown: its size depends on the captions.
 void ArmsTip::MoveIntoWindow(double left, double top) {
     const val page = val::global("document")["documentElement"];
-    const BoardStudy::Point at = BoardStudy::KeptInside(
-        {left, top}, tip["offsetWidth"].as<double>(), tip["offsetHeight"].as<double>(),
-        {val::global("scrollX").as<double>(), val::global("scrollY").as<double>(), page["clientWidth"].as<double>(),
-         page["clientHeight"].as<double>()});
+    const BoardStudy::Point at =
+        BoardStudy::KeptInside({left, top}, tip["offsetWidth"].as<double>(), tip["offsetHeight"].as<double>(),
+                               {val::global("scrollX").as<double>(), val::global("scrollY").as<double>(),
+                                page["clientWidth"].as<double>(), page["clientHeight"].as<double>()});
     tip["style"].set("left", Px(at.x));
     tip["style"].set("top", Px(at.y));
 }

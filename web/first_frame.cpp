@@ -97,12 +97,11 @@ void Replace(std::string& page, const std::string& what, const std::string& with
 // Every "{{Name}}" of the board's layout; a name left over is a fault in the
 // template.
 void FillLayout(std::string& page) {
-    const std::pair<std::string, std::string> values[] = {
-        {"WindowTitle", BoardTexts::WindowTitle},
-        {"WindowWidth", std::to_string(WindowWidth)},
-        {"WindowHeight", std::to_string(WindowHeight)},
-        {"BackgroundWidth", std::to_string(BackgroundWidth)},
-        {"TipArmsSize", std::to_string(TipArmsSize)}};
+    const std::pair<std::string, std::string> values[] = {{"WindowTitle", BoardTexts::WindowTitle},
+                                                          {"WindowWidth", std::to_string(WindowWidth)},
+                                                          {"WindowHeight", std::to_string(WindowHeight)},
+                                                          {"BackgroundWidth", std::to_string(BackgroundWidth)},
+                                                          {"TipArmsSize", std::to_string(TipArmsSize)}};
     for (const auto& [name, value] : values) {
         const std::string marker = "{{" + name + "}}";
         Replace(page, marker, value);
@@ -126,8 +125,8 @@ int main(int argc, char** argv) {
         Replace(page, "<link rel=\"stylesheet\" href=\"" + sheetName + "\">", "<style>\n" + Read(argv[2]) + "</style>");
         Replace(page, "<!-- first frame -->",
                 "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"" + std::to_string(BackgroundWidth) +
-                    "\" height=\"" + std::to_string(WindowHeight) + "\" src=\"" + Png::PictureUrl(BoardPicture(), Deflated) +
-                    "\">" + Button(0) + Button(1) + "</div>");
+                    "\" height=\"" + std::to_string(WindowHeight) + "\" src=\"" +
+                    Png::PictureUrl(BoardPicture(), Deflated) + "\">" + Button(0) + Button(1) + "</div>");
         FillLayout(page);
         std::ofstream out(argv[3], std::ios::binary);
         out << page;

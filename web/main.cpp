@@ -104,19 +104,35 @@ bool Key(const std::string& key, bool shift) {
     Answer([&] { used = board->Key(key, shift); });
     return used;
 }
-void Tick() { Answer([] { board->Tick(); }); }
+void Tick() {
+    Answer([] { board->Tick(); });
+}
 void Study(int label, double x, double y) {
     played = true;
     Answer([&] { board->Study(label, x, y); });
 }
-void EndStudy() { Answer([] { board->EndStudy(); }); }
-void RunDeferred() { Answer([] { host->RunDeferred(); }); }
-void LockAnswered(const std::string& error) { Answer([&] { host->LockAnswered(error); }); }
-void Saved(const std::string& error) { Answer([&] { host->Saved(error); }); }
-void DialogClosed(const std::string& id, const std::string& value) { Answer([&] { host->DialogClosed(id, value); }); }
+void EndStudy() {
+    Answer([] { board->EndStudy(); });
+}
+void RunDeferred() {
+    Answer([] { host->RunDeferred(); });
+}
+void LockAnswered(const std::string& error) {
+    Answer([&] { host->LockAnswered(error); });
+}
+void Saved(const std::string& error) {
+    Answer([&] { host->Saved(error); });
+}
+void DialogClosed(const std::string& id, const std::string& value) {
+    Answer([&] { host->DialogClosed(id, value); });
+}
 val TableFile(val stored) { return host ? host->TableFile(stored) : val::null(); }
-void LoadTable(const std::string& bytes, const std::string& error) { Answer([&] { host->LoadTable(bytes, error); }); }
-void Replaced(const std::string& error) { Answer([&] { host->Replaced(error); }); }
+void LoadTable(const std::string& bytes, const std::string& error) {
+    Answer([&] { host->LoadTable(bytes, error); });
+}
+void Replaced(const std::string& error) {
+    Answer([&] { host->Replaced(error); });
+}
 
 // Cold, the first Start took milliseconds more than any later one: its
 // code not yet compiled, its styles not yet resolved. Once, before the
@@ -146,7 +162,8 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::constant("TileSize", BoardLayout::TileSize);
     emscripten::function("ArmsUrl", &ArmsUrl);
     emscripten::function("ArmsClass", &ArmsClass);
-    emscripten::function("RecordKey", +[] { return std::string(WebHost::RecordKey); });
+    emscripten::function(
+        "RecordKey", +[] { return std::string(WebHost::RecordKey); });
     emscripten::function("Key", &Key);
     emscripten::function("Tick", &Tick);
     emscripten::function("Study", &Study);

@@ -15,13 +15,11 @@ using Handle = emscripten::EM_VAL;
 // WebAssembly memory they lie in may grow and move meanwhile.
 EM_JS(void, PageReady, (), { LandskapPage.ready(); });
 EM_JS(Handle, PageRead, (const char* key), { return Emval.toHandle(LandskapPage.read(UTF8ToString(key))); });
-EM_JS(Handle, PageWrite, (const char* key, const char* bytes, int size), {
-    return Emval.toHandle(LandskapPage.write(UTF8ToString(key), HEAPU8.slice(bytes, bytes + size)));
-});
+EM_JS(Handle, PageWrite, (const char* key, const char* bytes, int size),
+      { return Emval.toHandle(LandskapPage.write(UTF8ToString(key), HEAPU8.slice(bytes, bytes + size))); });
 EM_JS(void, PageLock, (const char* key, double patience), { LandskapPage.lock(UTF8ToString(key), patience); });
-EM_JS(void, PageReplace, (const char* key, const char* bytes, int size, double patience), {
-    LandskapPage.replace(UTF8ToString(key), HEAPU8.slice(bytes, bytes + size), patience);
-});
+EM_JS(void, PageReplace, (const char* key, const char* bytes, int size, double patience),
+      { LandskapPage.replace(UTF8ToString(key), HEAPU8.slice(bytes, bytes + size), patience); });
 EM_JS(void, PageOpen, (const char* dialog), { LandskapPage.open(UTF8ToString(dialog)); });
 EM_JS(void, PageDefer, (), { LandskapPage.defer(); });
 EM_JS(void, PageClock, (bool on), { LandskapPage.clock(!!on); });

@@ -9,7 +9,8 @@ using emscripten::val;
 
 PixelImage::PixelImage(val image) : image(image) {}
 
-PixelImage::PixelImage(val parent, int x, int y) : image(val::global("document").call<val>("createElement", std::string("img"))) {
+PixelImage::PixelImage(val parent, int x, int y)
+    : image(val::global("document").call<val>("createElement", std::string("img"))) {
     image.set("className", std::string("layer"));
     image.set("alt", std::string());
     image.set("draggable", false);

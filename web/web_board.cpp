@@ -8,6 +8,7 @@
 #include "pixel_art/board_art.h"
 #include "pixel_art/caption_font.h"
 #include "pixel_art/png.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,8 @@ std::string CssColour(std::uint32_t c) {
 }  // namespace
 
 WebBoard::WebBoard(val board)
-    : board(board), screen(BoardArt::Background()),
+    : board(board),
+      screen(BoardArt::Background()),
       shownScreen(Document().call<val>("getElementById", std::string(BackgroundName))),
       focusFrame(Document().call<val>("getElementById", std::string(FocusFrameName))),
       tip(Document().call<val>("getElementById", std::string(TipName)), CssColour(screen.Colour(1, 1))) {
@@ -66,7 +68,8 @@ void WebBoard::Attach(Landskap& g) { game = &g; }
 
 // The control's kind and index, as numbers, are what the page script
 // hands back when it is pressed.
-val WebBoard::MakeControl(BoardNavigator::Control which, const std::string& id, const Box& at, const std::string& label) {
+val WebBoard::MakeControl(BoardNavigator::Control which, const std::string& id, const Box& at,
+                          const std::string& label) {
     val control = Document().call<val>("createElement", std::string("div"));
     control.set("id", id);
     control.call<void>("setAttribute", std::string("data-kind"), int(which.kind));
@@ -138,11 +141,9 @@ void WebBoard::AddRule(const std::string& rule) {
 void WebBoard::DrawText(Text& text, const std::string& shown) {
     if (shown == text.shown) return;
     std::vector<std::string> wanted;
-    for (std::size_t at = 0; at < shown.size();) {
-        std::size_t end = at + 1;
-        while (end < shown.size() && (std::uint8_t(shown[end]) & 0xC0) == 0x80) ++end;  // the rest of a UTF-8 sequence
+    for (std::size_t at = 0, end = 0; at < shown.size(); at = end) {
+        NextCodePoint(shown, end);
         wanted.push_back("glyph " + GlyphClass(shown.substr(at, end - at)));
-        at = end;
     }
     wanted.resize(std::max(wanted.size(), text.classes.size()));  // glyphs left over hide
     for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -169,13 +170,15 @@ std::string WebBoard::GlyphClass(const std::string& character) {
     }
     if (glyphsMade.insert(character).second) {
         const Pixels ink = CaptionFont::Picture(character, Yellow);
-        AddRule("#Landskap ." + name + " { width: " + Px(ink.width) + "; background-image: url(\"" + Png::PictureUrl(ink) +
-                "\"); }");
+        AddRule("#Landskap ." + name + " { width: " + Px(ink.width) + "; background-image: url(\"" +
+                Png::PictureUrl(ink) + "\"); }");
     }
     return name;
 }
 
-void WebBoard::DrawLamp(int label) { lamps[label].set("className", std::string(lampGreen[label] ? "lamp green" : "lamp")); }
+void WebBoard::DrawLamp(int label) {
+    lamps[label].set("className", std::string(lampGreen[label] ? "lamp green" : "lamp"));
+}
 
 void WebBoard::PlaceTile(int tile, int x, int y) {
     tilePlaces[tile] = {x, y};
@@ -295,12 +298,16 @@ void WebBoard::Tick() {
 // of the page.
 bool WebBoard::Key(const std::string& key, bool shift) {
     using Key = BoardNavigator::Key;
-    const std::pair<const char*, Key> portable[] = {
-        {"Tab", shift ? Key::BackTab : Key::Tab}, {"ArrowLeft", Key::Left},   {"ArrowRight", Key::Right},
-        {"ArrowUp", Key::Up},                     {"ArrowDown", Key::Down},   {"Enter", Key::Activate},
-        {" ", Key::Activate},                     {"Escape", Key::Escape}};
-    const auto found = std::find_if(std::begin(portable), std::end(portable),
-                                    [&key](const auto& k) { return key == k.first; });
+    const std::pair<const char*, Key> portable[] = {{"Tab", shift ? Key::BackTab : Key::Tab},
+                                                    {"ArrowLeft", Key::Left},
+                                                    {"ArrowRight", Key::Right},
+                                                    {"ArrowUp", Key::Up},
+                                                    {"ArrowDown", Key::Down},
+                                                    {"Enter", Key::Activate},
+                                                    {" ", Key::Activate},
+                                                    {"Escape", Key::Escape}};
+    const auto found =
+        std::find_if(std::begin(portable), std::end(portable), [&key](const auto& k) { return key == k.first; });
     if (found == std::end(portable)) return false;
     const BoardNavigator::Reply reply = keys.Press(found->second, study.Allowed(), tip.Shown());
     Follow(reply);
@@ -330,7 +337,7 @@ bool WebBoard::ShowFocus(BoardNavigator::Control focused) {
     const int k = focused.index;
     const auto [control, at] = focused.kind == BoardNavigator::Kind::Tile ? std::pair(tiles[k], TileBox(tilePlaces[k]))
                                : focused.kind == BoardNavigator::Kind::Name ? std::pair(labels[k], NameLabelBox(k))
-                                                                           : std::pair(buttons[k], ButtonBox(k));
+                                                                            : std::pair(buttons[k], ButtonBox(k));
     if (control.isUndefined()) return false;
     const Box frame = FocusFrameAround(at);
     val style = focusFrame["style"];

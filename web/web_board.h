@@ -99,9 +99,9 @@ private:
     emscripten::val sheet = emscripten::val::undefined();  // the pictures of the lamps and the glyphs
     std::set<std::string> glyphsMade;
     std::array<bool, 25> lampGreen{};
-    BoardStudy study;  // the names, and the answers of the game just played
+    BoardStudy study;                       // the names, and the answers of the game just played
     std::array<std::string, 25> described;  // what each name's description says now
-    BoardNavigator keys{true};  // Escape lets the keyboard go on to the rest of the page
+    BoardNavigator keys{true};              // Escape lets the keyboard go on to the rest of the page
     emscripten::val focusFrame;
     ArmsTip tip;
 };

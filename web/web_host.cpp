@@ -141,8 +141,7 @@ void WebHost::Saved(const std::string& error) {
             });
 }
 
-void WebHost::InputBox(const std::string& prompt, const std::string& title,
-                       std::function<void(std::string)> then) {
+void WebHost::InputBox(const std::string& prompt, const std::string& title, std::function<void(std::string)> then) {
     answered = std::move(then);
     Element("promptTitle").set("textContent", title);
     Element("promptText").set("textContent", prompt);
@@ -237,15 +236,16 @@ void WebHost::LoadTable(const std::string& bytes, const std::string& error) {
     if (!error.empty()) {
         Notice("Filen kunde inte läsas (" + error + ").\n\nDin topplista är orörd.");
     } else if (GameEnding()) {
-        Notice("Ett spel avslutas just nu, så topplistan läses inte in.\n\n"
-               "Välj filen igen när topplistan har visats.");
+        Notice(
+            "Ett spel avslutas just nu, så topplistan läses inte in.\n\n"
+            "Välj filen igen när topplistan har visats.");
     } else if (const RecordLines lines = ParseRecordFile(bytes); !LooksLikeRecordTable(lines)) {
-        Notice("Filen ser inte ut som en topplista: ingen rad har formen\n"
-               "25 04:17 2003-01-15 Namn\n\nDin topplista är orörd.");
+        Notice(
+            "Filen ser inte ut som en topplista: ingen rad har formen\n"
+            "25 04:17 2003-01-15 Namn\n\nDin topplista är orörd.");
     } else {
-        Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?", [lines] {
-            Page::Replace(RecordKey, FormatRecordFile(lines), PatienceMs());
-        });
+        Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?",
+               [lines] { Page::Replace(RecordKey, FormatRecordFile(lines), PatienceMs()); });
     }
 }
 
