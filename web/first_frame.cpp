@@ -1,25 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board as it first shows, before the WebAssembly has run: its pixel
-// art (background, name labels, red lamps, captions) and the two buttons'
-// captions, as PNGs written into the page. They lie under the board's own
-// pictures, which cover them once landskap.wasm has drawn the same pixels, so
-// the board is on screen as soon as the page itself has arrived. Built with
-// emscripten and run under node at build time:
+// The board as it first shows, written into the page at build time, so
+// that it is on screen as soon as the page itself has arrived: its pixel art
+// (background, name labels, red lamps, captions) as one PNG, which lies under
+// the board's own pictures until landskap.wasm has drawn the same pixels; and
+// every element of the board (tiles, lamps, names, the buttons with their
+// captions, the captions' rows, the panel's text), which the web board finds
+// there by its name. Built with emscripten and run under node at build time:
 //
 //   node first_frame.js TEMPLATE STYLESHEET PAGE
 //
 // copies the page TEMPLATE to PAGE with "<!-- first frame -->" replaced by
-// the pictures and the link to STYLESHEET by its rules: the first paint then
-// waits for no other file. The board's title and sizes, "{{WindowWidth}}"
-// and the like in both, come from the board's layout.
+// the picture, "<!-- board -->" by the elements and the link to STYLESHEET by
+// its rules: the first paint then waits for no other file. The board's title,
+// sizes and names, "{{WindowWidth}}" and the like in both, come from the
+// board's layout.
 #include "board/board_layout.h"
+#include "board/board_navigator.h"
 #include "board/board_texts.h"
 #include "game/provinces.h"
 #include "pixel_art/board_art.h"
 #include "pixel_art/caption_font.h"
 #include "pixel_art/png.h"
+#include "web/board_page.h"
 
 #include <emscripten.h>
 #include <cstdio>
@@ -27,6 +31,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 using namespace BoardLayout;
@@ -69,16 +74,83 @@ std::string Deflated(const std::string& rows) {
 }
 
 std::string Px(int n) { return std::to_string(n) + "px"; }
+std::string Place(Spot at) { return "left: " + Px(at.x) + "; top: " + Px(at.y); }
+std::string Place(const Box& at) {
+    return Place(Spot{at.x, at.y}) + "; width: " + Px(at.width) + "; height: " + Px(at.height);
+}
+
+// Text and attribute values for the page, its markup characters escaped.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Attribute(const char* name, std::string_view value) {
+    return std::string(" ") + name + "=\"" + Escaped(value) + "\"";
+}
+
+// A control as the page script hands it to the game when pressed: by its
+// kind and index. Only the board's own keyboard reaches it.
+std::string Control(BoardNavigator::Control which, const std::string& id, const std::string& attributes,
+                    const std::string& inside = "") {
+    return "<div" + Attribute("id", id) + Attribute("data-kind", std::to_string(int(which.kind))) +
+           Attribute("data-index", std::to_string(which.index)) + " role=\"button\" tabindex=\"-1\"" + attributes +
+           ">" + inside + "</div>\n";
+}
 
 // The buttons as the board makes them, the caption inside a one-pixel border.
 std::string Button(int b) {
     const char* caption = Buttons[b].caption;
-    const Box box = ButtonBox(b);
     const Spot at = ButtonCaptionAt(CaptionFont::InkWidth(caption), CaptionFont::LineHeight, 1);
-    return "<div class=\"button\" style=\"left: " + Px(box.x) + "; top: " + Px(box.y) + "; width: " + Px(box.width) +
-           "; height: " + Px(box.height) + "\"><img alt=\"\" style=\"left: " + Px(at.x) + "; top: " + Px(at.y) +
-           "; width: " + Px(CaptionFont::Width(caption)) + "\" src=\"" +
-           Png::PictureUrl(CaptionFont::Picture(caption, Black), Deflated) + "\"></div>";
+    const Pixels picture = CaptionFont::Picture(caption, Black);
+    const std::string image = "<img class=\"layer\" alt=\"\" draggable=\"false\"" +
+                              Attribute("width", std::to_string(picture.width)) +
+                              Attribute("height", std::to_string(picture.height)) + Attribute("style", Place(at)) +
+                              Attribute("src", Png::PictureUrl(picture, Deflated)) + ">";
+    return Control({BoardNavigator::Kind::Button, b}, Buttons[b].id,
+                   " class=\"button\"" + Attribute("style", Place(ButtonBox(b))) + Attribute("aria-label", caption) +
+                       Attribute("aria-description", Buttons[b].description),
+                   image);
+}
+
+// Every element of the board, in the order the screen shows them and Tab
+// reaches them: the tiles (hidden until the game has placed them), the
+// names with their lamps (in the catalogue's order, as the first frame shows
+// them), the buttons, the captions, and the panel's text.
+std::string Board() {
+    std::string page;
+    for (int t = 0; t < 25; ++t)
+        page += Control({BoardNavigator::Kind::Tile, t}, ControlName(TileArray, t),
+                        " class=\"tile\"" + Attribute("style", "width: " + Px(TileSize) + "; height: " + Px(TileSize)) +
+                            Attribute("aria-label", BoardTexts::TileName(t)) + " hidden");
+    for (int k = 0; k < 25; ++k) {
+        page += "<div" + Attribute("id", ControlName(LampArray, k)) + " class=\"lamp\"" +
+                Attribute("style", Place(Spot{LampBox(k).x, LampBox(k).y})) + "></div>";
+        page += Control({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k),
+                        Attribute("style", Place(NameLabelBox(k))) + Attribute("aria-label", ProvinceCatalogue[k]));
+    }
+    page += Button(0) + Button(1);
+    for (const auto& [caption, heading, value] : Captions) {
+        const std::string at = Attribute("style", Place(Spot{value.at.x, value.at.y}));
+        page += "<span" + Attribute("id", value.id) + " class=\"spoken\"" + at + ">" +
+                Escaped(BoardTexts::SpokenCaption(value.spoken, value.first)) + "</span>";
+        page += "<div" + Attribute("id", BoardPage::GlyphsName(value.id)) + " class=\"caption\"" + at + "></div>\n";
+    }
+    // The panel's lines are pixels of the background: a screen reader reads
+    // them from this text, which lies over them unseen and describes the board.
+    std::string panel;
+    for (const char* line : BoardArt::PanelLines) panel += (panel.empty() ? "" : "\n") + Escaped(line);
+    page += "<p" + Attribute("id", BoardPage::InstructionsName) + " class=\"spoken instructions\">" + panel + "</p>";
+    return page;
 }
 
 std::string Read(const char* path) {
@@ -101,7 +173,10 @@ void FillLayout(std::string& page) {
                                                           {"WindowWidth", std::to_string(WindowWidth)},
                                                           {"WindowHeight", std::to_string(WindowHeight)},
                                                           {"BackgroundWidth", std::to_string(BackgroundWidth)},
-                                                          {"TipArmsSize", std::to_string(TipArmsSize)}};
+                                                          {"TipArmsSize", std::to_string(TipArmsSize)},
+                                                          {"TileSize", std::to_string(TileSize)},
+                                                          {"StartName", Buttons[0].id},
+                                                          {"InstructionsName", BoardPage::InstructionsName}};
     for (const auto& [name, value] : values) {
         const std::string marker = "{{" + name + "}}";
         Replace(page, marker, value);
@@ -126,7 +201,8 @@ int main(int argc, char** argv) {
         Replace(page, "<!-- first frame -->",
                 "<div id=\"FirstFrame\" aria-hidden=\"true\"><img alt=\"\" width=\"" + std::to_string(BackgroundWidth) +
                     "\" height=\"" + std::to_string(WindowHeight) + "\" src=\"" +
-                    Png::PictureUrl(BoardPicture(), Deflated) + "\">" + Button(0) + Button(1) + "</div>");
+                    Png::PictureUrl(BoardPicture(), Deflated) + "\"></div>");
+        Replace(page, "<!-- board -->", Board());
         FillLayout(page);
         std::ofstream out(argv[3], std::ios::binary);
         out << page;

@@ -86,21 +86,7 @@ var LandskapArms = (function () {
     stripPicture = picture;
     armsSheet.replaceSync([`#Landskap .tile.arms, #ArmsUnseen { background-image: url("${picture.src}"); background-size: ${25 * tileSize()}px ${tileSize()}px; }`,
       ...drawn.map((ok, k) => (ok ? `#Landskap .${Module.ArmsClass(k)} { background-position: ${-tileSize() * k}px 0; }` : svgRule(k)))].join('\n'));
-    showUnseen();
     performance.mark('landskap-arms');
-  }
-  // The strip is painted at once, under the board's picture where nobody
-  // sees it, so that the frame answering the first Start finds it ready to
-  // draw from.
-  function showUnseen() {
-    if (byId('ArmsUnseen')) return;
-    const unseen = document.createElement('div');
-    unseen.id = 'ArmsUnseen';
-    unseen.className = Module.ArmsClass(0);
-    unseen.setAttribute('aria-hidden', 'true');
-    unseen.style.cssText = `position: absolute; left: 4px; top: 4px; width: ${tileSize()}px; height: ${tileSize()}px; pointer-events: none`;
-    const board = byId('Landskap');
-    board.insertBefore(unseen, board.firstChild);
   }
 
   return { adopt: adoptArms, draw: drawArms, follow: followRatio, watch: watchRatio };

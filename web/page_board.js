@@ -102,6 +102,7 @@ var LandskapBoard = (function () {
       if (Module.Key(event.key, event.shiftKey)) event.preventDefault();
       else if (event.key === 'Escape') letGo = true;
     });
+    board.removeAttribute('aria-busy');
     board.focus({ preventScroll: true });
   }
 

@@ -9,17 +9,6 @@ using emscripten::val;
 
 PixelImage::PixelImage(val image) : image(image) {}
 
-PixelImage::PixelImage(val parent, int x, int y)
-    : image(val::global("document").call<val>("createElement", std::string("img"))) {
-    image.set("className", std::string("layer"));
-    image.set("alt", std::string());
-    image.set("draggable", false);
-    val style = image["style"];
-    style.set("left", std::to_string(x) + "px");
-    style.set("top", std::to_string(y) + "px");
-    parent.call<void>("appendChild", image);
-}
-
 // Made in memory and never sent, the PNG is stored, not compressed: the
 // whole board takes a few milliseconds.
 void PixelImage::Show(const Pixels& picture) {

@@ -17,8 +17,6 @@ class PixelImage {
 public:
     // An <img> of the page.
     explicit PixelImage(emscripten::val image);
-    // A new <img> added to `parent`, its top left corner at (x, y) CSS pixels.
-    PixelImage(emscripten::val parent, int x, int y);
 
     // Shows the picture; showing the same pixels again changes nothing.
     void Show(const Pixels& picture);

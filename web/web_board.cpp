@@ -9,6 +9,7 @@
 #include "pixel_art/caption_font.h"
 #include "pixel_art/png.h"
 #include "text/utf8.h"
+#include "web/board_page.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,9 @@ const std::uint32_t Black = Rgb(0, 0, 0);
 
 val Document() { return val::global("document"); }
 
+// The build wrote every element of the board into the page.
+val Find(const std::string& id) { return Document().call<val>("getElementById", id); }
+
 std::string Px(int n) { return std::to_string(n) + "px"; }
 
 std::string CssColour(std::uint32_t c) {
@@ -39,9 +43,9 @@ std::string CssColour(std::uint32_t c) {
 WebBoard::WebBoard(val board)
     : board(board),
       screen(BoardArt::Background()),
-      shownScreen(Document().call<val>("getElementById", std::string(BackgroundName))),
-      focusFrame(Document().call<val>("getElementById", std::string(FocusFrameName))),
-      tip(Document().call<val>("getElementById", std::string(TipName)), CssColour(screen.Colour(1, 1))) {
+      shownScreen(Find(BackgroundName)),
+      focusFrame(Find(FocusFrameName)),
+      tip(Find(TipName), CssColour(screen.Colour(1, 1))) {
     shownArms.fill(-1);
     const val style = Document().call<val>("createElement", std::string("style"));
     Document()["head"].call<void>("appendChild", style);
@@ -51,85 +55,23 @@ WebBoard::WebBoard(val board)
     AddRule("#Landskap .lamp { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(false)) + "\"); }");
     AddRule("#Landskap .lamp.green { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(true)) + "\"); }");
     for (int k = 0; k < 25; ++k) {
-        const Box lamp = LampBox(k);
-        lamps[k] = Document().call<val>("createElement", std::string("div"));
-        lamps[k].set("className", std::string("lamp"));
-        lamps[k]["style"].set("left", Px(lamp.x));
-        lamps[k]["style"].set("top", Px(lamp.y));
-        board.call<void>("appendChild", lamps[k]);
-        labels[k] = MakeControl({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k), NameLabelBox(k), "");
+        tiles[k] = Find(ControlName(TileArray, k));
+        lamps[k] = Find(ControlName(LampArray, k));
+        labels[k] = Find(ControlName(NameArray, k));
     }
-    MakeButtons();
-    MakeCaptions();
-    MakeInstructions();
-}
-
-void WebBoard::Attach(Landskap& g) { game = &g; }
-
-// The control's kind and index, as numbers, are what the page script
-// hands back when it is pressed.
-val WebBoard::MakeControl(BoardNavigator::Control which, const std::string& id, const Box& at,
-                          const std::string& label) {
-    val control = Document().call<val>("createElement", std::string("div"));
-    control.set("id", id);
-    control.call<void>("setAttribute", std::string("data-kind"), int(which.kind));
-    control.call<void>("setAttribute", std::string("data-index"), which.index);
-    control.call<void>("setAttribute", std::string("role"), std::string("button"));
-    control.set("tabIndex", -1);
-    if (!label.empty()) control.call<void>("setAttribute", std::string("aria-label"), label);
-    val style = control["style"];
-    style.set("left", Px(at.x));
-    style.set("top", Px(at.y));
-    style.set("width", Px(at.width));
-    style.set("height", Px(at.height));
-    board.call<void>("appendChild", control);
-    return control;
-}
-
-void WebBoard::MakeButtons() {
-    for (int b = 0; b < 2; ++b) {
-        buttons[b] = MakeControl({BoardNavigator::Kind::Button, b}, Buttons[b].id, ButtonBox(b), Buttons[b].caption);
-        buttons[b].set("className", std::string("button"));
-        buttons[b].call<void>("setAttribute", std::string("aria-description"), std::string(Buttons[b].description));
-        // Inside the button's one-pixel border.
-        const Spot at = ButtonCaptionAt(CaptionFont::InkWidth(Buttons[b].caption), CaptionFont::LineHeight, 1);
-        buttonCaptions.emplace_back(buttons[b], at.x, at.y);
-        buttonCaptions.back().Show(CaptionFont::Picture(Buttons[b].caption, Black));
-    }
-}
-
-void WebBoard::MakeCaptions() {
+    for (int b = 0; b < 2; ++b) buttons[b] = Find(Buttons[b].id);
     const std::uint8_t black = screen.IndexOf(Black);
     for (const auto& [caption, heading, value] : Captions) {
         if (heading.shown) CaptionFont::Draw(screen, heading.at.x, heading.at.y, heading.text, black);
-        val spoken = Document().call<val>("createElement", std::string("span"));
-        spoken.set("id", std::string(value.id));
-        spoken.set("className", std::string("spoken"));
-        spoken["style"].set("left", Px(value.at.x));
-        spoken["style"].set("top", Px(value.at.y));
-        board.call<void>("appendChild", spoken);
-        val line = Document().call<val>("createElement", std::string("div"));
-        line.set("className", std::string("caption"));
-        line["style"].set("left", Px(value.at.x));
-        line["style"].set("top", Px(value.at.y));
-        board.call<void>("appendChild", line);
-        Text& text = captions.emplace(caption, Text{"", line, {}, {}, spoken, value.spoken}).first->second;
+        Text& text =
+            captions
+                .emplace(caption, Text{"", Find(BoardPage::GlyphsName(value.id)), {}, {}, Find(value.id), value.spoken})
+                .first->second;
         DrawText(text, value.first);
     }
 }
 
-// The panel's lines are pixels of the background: a screen reader reads
-// them from this text, which lies over them unseen and describes the board.
-void WebBoard::MakeInstructions() {
-    std::string text;
-    for (const char* line : BoardArt::PanelLines) text += std::string(text.empty() ? "" : "\n") + line;
-    val panel = Document().call<val>("createElement", std::string("p"));
-    panel.set("id", std::string("Instructions"));
-    panel.set("className", std::string("spoken instructions"));
-    panel.set("textContent", text);
-    board.call<void>("appendChild", panel);
-    board.call<void>("setAttribute", std::string("aria-describedby"), std::string("Instructions"));
-}
+void WebBoard::Attach(Landskap& g) { game = &g; }
 
 void WebBoard::AddRule(const std::string& rule) {
     sheet.call<int>("insertRule", rule, sheet["cssRules"]["length"].as<int>());
@@ -180,19 +122,14 @@ void WebBoard::DrawLamp(int label) {
     lamps[label].set("className", std::string(lampGreen[label] ? "lamp green" : "lamp"));
 }
 
+// The tiles wait hidden in the page until the game gives them their places.
 void WebBoard::PlaceTile(int tile, int x, int y) {
     tilePlaces[tile] = {x, y};
-    if (tiles[tile].isUndefined()) {
-        tiles[tile] = MakeControl({BoardNavigator::Kind::Tile, tile}, ControlName(TileArray, tile), TileBox({x, y}),
-                                  BoardTexts::TileName(tile));
-        tiles[tile].set("className", std::string("tile"));
-        tiles[tile]["style"].set("backgroundColor", CssColour(screen.Colour(1, 1)));  // the field
-        // Read first, as they come first on the screen and to the Tab key:
-        // ahead of the names, the buttons and the captions.
-        board.call<void>("insertBefore", tiles[tile], lamps[0]);
-    }
-    tiles[tile]["style"].set("left", Px(x));
-    tiles[tile]["style"].set("top", Px(y));
+    val style = tiles[tile]["style"];
+    style.set("backgroundColor", CssColour(screen.Colour(1, 1)));  // the field
+    style.set("left", Px(x));
+    style.set("top", Px(y));
+    tiles[tile].set("hidden", false);
 }
 
 // The tile's classes name its province; the page's style sheet gives them
@@ -263,7 +200,6 @@ std::optional<BoardNavigator::Control> WebBoard::Nearest(double x, double y) con
     Reach tileReach{1e9, 1e9};
     for (int a = 0; a < 25; ++a)
         for (int b = 0; b < 25; ++b) {
-            if (tiles[a].isUndefined() || tiles[b].isUndefined()) continue;
             const int dx = tilePlaces[b].x - tilePlaces[a].x, dy = tilePlaces[b].y - tilePlaces[a].y;
             if (dy == 0 && dx > 0) tileReach.x = std::min(tileReach.x, (dx - TileSize) / 2.0);
             if (dx == 0 && dy > 0) tileReach.y = std::min(tileReach.y, (dy - TileSize) / 2.0);
@@ -281,8 +217,7 @@ std::optional<BoardNavigator::Control> WebBoard::Nearest(double x, double y) con
         const double distance = std::hypot(dx, dy);
         if (distance < bestDistance) std::tie(best, bestDistance) = std::pair(control, distance);
     };
-    for (int k = 0; k < 25; ++k)
-        if (!tiles[k].isUndefined()) consider({BoardNavigator::Kind::Tile, k}, TileBox(tilePlaces[k]), tileReach);
+    for (int k = 0; k < 25; ++k) consider({BoardNavigator::Kind::Tile, k}, TileBox(tilePlaces[k]), tileReach);
     for (int k = 0; k < 25; ++k) consider({BoardNavigator::Kind::Name, k}, NameLabelBox(k), nameReach);
     for (int b = 0; b < 2; ++b) consider({BoardNavigator::Kind::Button, b}, ButtonBox(b), buttonReach);
     return best;
@@ -315,7 +250,7 @@ bool WebBoard::Key(const std::string& key, bool shift) {
 }
 
 void WebBoard::Follow(const BoardNavigator::Reply& reply) {
-    if (reply.focus && !ShowFocus(*reply.focus)) return;
+    if (reply.focus) ShowFocus(*reply.focus);
     if (reply.tip == BoardNavigator::Tip::BesideName) {
         // Beside the name as the page shows it, scaled.
         const val box = labels[reply.focus->index].call<val>("getBoundingClientRect");
@@ -331,14 +266,12 @@ void WebBoard::Follow(const BoardNavigator::Reply& reply) {
 }
 
 // The frame surrounds the control where the board put it; the page's focus
-// moves with it, so a screen reader reads the control. False for a control
-// not made yet.
-bool WebBoard::ShowFocus(BoardNavigator::Control focused) {
+// moves with it, so a screen reader reads the control.
+void WebBoard::ShowFocus(BoardNavigator::Control focused) {
     const int k = focused.index;
     const auto [control, at] = focused.kind == BoardNavigator::Kind::Tile ? std::pair(tiles[k], TileBox(tilePlaces[k]))
                                : focused.kind == BoardNavigator::Kind::Name ? std::pair(labels[k], NameLabelBox(k))
                                                                             : std::pair(buttons[k], ButtonBox(k));
-    if (control.isUndefined()) return false;
     const Box frame = FocusFrameAround(at);
     val style = focusFrame["style"];
     style.set("left", Px(frame.x));
@@ -349,7 +282,6 @@ bool WebBoard::ShowFocus(BoardNavigator::Control focused) {
     val options = val::object();
     options.set("preventScroll", true);
     control.call<void>("focus", options);
-    return true;
 }
 
 void WebBoard::Study(int label, double x, double y) {

@@ -26,10 +26,11 @@ class Landskap;
 // headings); over it the lamps and the captions' glyphs, elements whose
 // class picks their picture from the board's own style sheet; the tiles,
 // which show the arms; and transparent controls over the name labels and
-// the buttons for the pointer, the keyboard and screen readers. Each
-// control's id is its control name: "Shower(7)", "Etikett(12)", "Start",
-// "ExitMe", "TimeShow" and so on; the page script knows a pressed control
-// by its data-kind and data-index (a BoardNavigator::Kind and the index).
+// the buttons for the pointer, the keyboard and screen readers. The build
+// wrote all of them into the page, and the board finds each by its control
+// name: "Shower(7)", "Etikett(12)", "Lamp(3)", "Start", "ExitMe", "TimeShow"
+// and so on; the page script knows a pressed control by its data-kind and
+// data-index (a BoardNavigator::Kind and the index).
 class WebBoard : public BoardWindow {
 public:
     explicit WebBoard(emscripten::val board);
@@ -69,17 +70,12 @@ private:
         std::string name;                     // what the value is, "Tid"
     };
 
-    emscripten::val MakeControl(BoardNavigator::Control which, const std::string& id, const BoardLayout::Box& at,
-                                const std::string& label);
-    void MakeButtons();
-    void MakeCaptions();
-    void MakeInstructions();
     void DrawText(Text& text, const std::string& shown);
     std::string GlyphClass(const std::string& character);
     void AddRule(const std::string& rule);
     void DrawLamp(int label);
     void Follow(const BoardNavigator::Reply& reply);
-    bool ShowFocus(BoardNavigator::Control control);
+    void ShowFocus(BoardNavigator::Control control);
     void Describe(int label);
 
     emscripten::val board;
@@ -87,14 +83,13 @@ private:
     bool screenChanged = true;
     PixelImage shownScreen;
     Landskap* game = nullptr;
-    // emscripten::val has no empty state of its own: undefined until made.
+    // emscripten::val has no empty state of its own: undefined until found.
     std::vector<emscripten::val> tiles = std::vector<emscripten::val>(25, emscripten::val::undefined());
     std::array<int, 25> shownArms;  // the province each tile shows, -1 for none
     std::array<BoardLayout::Spot, 25> tilePlaces{};
     std::vector<emscripten::val> labels = std::vector<emscripten::val>(25, emscripten::val::undefined());
     std::vector<emscripten::val> buttons = std::vector<emscripten::val>(2, emscripten::val::undefined());
     std::map<Caption, Text> captions;
-    std::vector<PixelImage> buttonCaptions;
     std::vector<emscripten::val> lamps = std::vector<emscripten::val>(25, emscripten::val::undefined());
     emscripten::val sheet = emscripten::val::undefined();  // the pictures of the lamps and the glyphs
     std::set<std::string> glyphsMade;

@@ -310,7 +310,7 @@ test('a Start pressed before the WebAssembly is there is answered once it is', a
   let held = null;
   page.on('request', (r) => (r.url().endsWith('/landskap.js') && !held ? (held = r) : r.continue()));
   await page.goto(shared.url, { waitUntil: 'domcontentloaded' });
-  const start = await page.$eval('#FirstFrame .button', (e) => e.getBoundingClientRect().toJSON());
+  const start = await page.$eval('#Start', (e) => e.getBoundingClientRect().toJSON());
   await page.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
   await sleep(100);
   held.continue();

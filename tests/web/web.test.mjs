@@ -230,8 +230,10 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
 
 // The page carries the board's first frame, drawn at build time, so the
 // board shows before the WebAssembly has run: without it the page must look
-// exactly as the board does once main has drawn it.
+// exactly as the board does once main has drawn it, and hold every element
+// of the board already, the game adding none but its captions' glyphs.
 test('the first frame in the page is the board as it first shows, at device pixel ratio 1 and 2', async () => {
+  const elements = (p) => p.$$eval('#Landskap *:not(.caption > span)', (all) => all.map((e) => e.id || e.tagName));
   for (const dpr of [1, 2]) {
     const still = await browser.newPage();
     await still.setRequestInterception(true);
@@ -241,10 +243,14 @@ test('the first frame in the page is the board as it first shows, at device pixe
     // One page at a time: a page in the background paints no frames to shoot.
     const shoot = async (p) => decodePng(Buffer.from(await (await p.$('#Landskap')).screenshot({ type: 'png' })));
     const first = await shoot(still);
+    const written = await elements(still);
     await still.close();
     const page = await openGame(browser, url, { dpr });
     const drawn = await shoot(page);
+    assert.deepEqual(await elements(page), written);
     await page.close();
+    for (const id of ['Shower(24)', 'Lamp(24)', 'Etikett(24)', 'ExitMe', 'RättGlyphs', 'Instructions'])
+      assert.ok(written.includes(id), id);
     assert.deepEqual([first.width, first.height], [drawn.width, drawn.height]);
     // The buttons are the same CSS in both, but chromium dithers their
     // gradient and blends their round corners by where they land in its tiles:
