@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "board/board_timing.h"
 #include "game/host_services.h"
 #include "host/disk_record_store.h"
 #include "host/record_folder.h"
@@ -42,7 +43,7 @@ public:
     void PlayDeals(std::uint32_t first);
 
     // How long after the name prompt shows no click or Enter answers it.
-    std::chrono::milliseconds promptGuard{500};
+    std::chrono::milliseconds promptGuard{BoardTiming::PromptGuard};
 
 private:
     QInputDialog& Prompt();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "board/board_timing.h"
 #include "game/landskap.h"
 #include "web/web_board.h"
 #include "records/record_file.h"
@@ -160,6 +161,7 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::constant("ButtonKind", int(BoardNavigator::Kind::Button));
     emscripten::constant("BoardWidth", BoardLayout::WindowWidth);
     emscripten::constant("TileSize", BoardLayout::TileSize);
+    emscripten::constant("PromptGuard", int(BoardTiming::PromptGuard.count()));
     emscripten::function("ArmsUrl", &ArmsUrl);
     emscripten::function("ArmsClass", &ArmsClass);
     emscripten::function(
@@ -180,7 +182,7 @@ EMSCRIPTEN_BINDINGS(landskap) {
 }
 
 int main() {
-    static WebBoard webBoard(val::global("document").call<val>("getElementById", std::string("Landskap")));
+    static WebBoard webBoard(val::global("document").call<val>("getElementById", std::string(BoardLayout::WindowName)));
     static WebHost webHost;
     if (const auto deal = AskedDeal()) webHost.PlayDeals(*deal);
     const val testDraws = val::global("LandskapTestDraws");

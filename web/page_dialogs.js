@@ -7,14 +7,13 @@
 
 var LandskapDialogs = (function () {
   // A dialog takes only the player's answer to it: no press, click or key
-  // that began before it showed or within Guard after it (as long as
-  // browsers guard their own prompts), and no key held down, answers it.
-  // Otherwise the tap that made the last pairing lands on the prompt's OK
-  // where the name lay, and the second click of a double click, a double
-  // Enter or a held Enter answers a prompt nobody has seen.
-  const Guard = 500;
+  // that began before it showed or within the board's prompt guard after
+  // it, and no key held down, answers it. Otherwise the tap that made the
+  // last pairing lands on the prompt's OK where the name lay, and the second
+  // click of a double click, a double Enter or a held Enter answers a prompt
+  // nobody has seen.
   let pressed = -Infinity;     // when the last press or key began
-  const guarded = (at) => [...document.querySelectorAll('dialog[open]')].some((d) => at < Number(d.dataset.shown) + Guard);
+  const guarded = (at) => [...document.querySelectorAll('dialog[open]')].some((d) => at < Number(d.dataset.shown) + Module.PromptGuard);
   // The keys that answer a dialog: Space only on a button, so a name may
   // hold spaces.
   const answers = (event) => event.key === 'Enter' || event.key === 'Escape' ||
