@@ -3,7 +3,9 @@
 
 #include "board/board_texts.h"
 
-#include <cstddef>
+#include "text/utf8.h"
+
+#include <string_view>
 
 std::string BoardTexts::TileName(int tile) { return "Ruta " + std::to_string(tile + 1); }
 
@@ -28,4 +30,16 @@ std::string BoardTexts::AnswerText(const BoardWindow::Answer& answer, const Name
 std::string BoardTexts::NameDescription(const BoardWindow::Answer& answer, bool lampGreen, const Names& names) {
     const std::string told = AnswerText(answer, names);
     return !told.empty() ? told : lampGreen ? "Grön lampa" : "";
+}
+
+std::vector<std::string> BoardTexts::DialogLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t cut = start + CharactersSize(std::string_view(text).substr(start, end - start), LineLength);
+        lines.push_back(text.substr(start, cut - start) + (cut < end ? "\u2026" : ""));
+        start = end + 2;
+    }
+    return lines;
 }

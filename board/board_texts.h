@@ -6,7 +6,9 @@
 #include "game/board_window.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // What the board says, on the screen and to a screen reader, in every host.
 namespace BoardTexts {
@@ -32,5 +34,12 @@ std::string AnswerText(const BoardWindow::Answer& answer, const Names& names);
 // A name's description for a screen reader: between games what its tooltip
 // tells, during a game only its lamp, "Grön lampa"; empty for none.
 std::string NameDescription(const BoardWindow::Answer& answer, bool lampGreen, const Names& names);
+
+// A text the game gives a dialog (a report, a warning), as its lines: the
+// game ends each with CR LF. A line of a damaged table can be megabytes long:
+// a line shows its first LineLength characters, then "…". A host may cut it
+// shorter still to fit its dialog.
+inline constexpr std::size_t LineLength = 200;
+std::vector<std::string> DialogLines(const std::string& text);
 
 }  // namespace BoardTexts

@@ -3,6 +3,8 @@
 
 #include "host/report_box.h"
 
+#include "board/board_texts.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -15,16 +17,15 @@ namespace {
 constexpr int Columns = 64;
 
 // Each line on one row of at most `Columns` columns, a longer one cut with
-// "…" (a damaged file's line can be megabytes long). The left-to-right mark
-// in front makes the row left to right, score first, even when the first
-// letters in it are Hebrew or Arabic; the name keeps its own direction.
+// "…". The left-to-right mark in front makes the row left to right, score
+// first, even when the first letters in it are Hebrew or Arabic; the name
+// keeps its own direction.
 QString Rows(const std::string& text, const QFontMetrics& metrics) {
-    QStringList lines = QString::fromStdString(text).split(QLatin1String("\r\n"));
-    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    QStringList rows;
     const int width = metrics.horizontalAdvance(QString(Columns, '0'));
-    for (QString& line : lines)
-        line = metrics.elidedText(QChar(0x200E) + line.left(2 * Columns), Qt::ElideRight, width);
-    return lines.join('\n');
+    for (const std::string& line : BoardTexts::DialogLines(text))
+        rows.append(metrics.elidedText(QChar(0x200E) + QString::fromStdString(line), Qt::ElideRight, width));
+    return rows.join('\n');
 }
 
 }  // namespace

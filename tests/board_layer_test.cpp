@@ -101,6 +101,27 @@ TEST(BoardTexts, WrongAnswerWithoutAProvinceIsRefusedNotReadFromBeforeTheNames) 
     EXPECT_THROW(BoardTexts::AnswerText({BoardWindow::Answer::Kind::Wrong, 25}, names), std::out_of_range);
 }
 
+// A damaged table's line can be megabytes long; a name can be in any script.
+TEST(BoardTexts, DialogLinesSplitAtTheGamesLineEndsAndCutLongOnesByCharacters) {
+    const std::string longName(250, 'x'), greek = "\u0391\u0392\u0393";  // two bytes each
+    std::string greekLine;
+    for (int i = 0; i < 70; ++i) greekLine += greek;  // 210 characters, 420 bytes
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {{"", {}},
+                 {"1 Anna\r\n2 Bo\r\n", {"1 Anna", "2 Bo"}},
+                 {"1 Anna\r\n\r\nslut", {"1 Anna", "", "slut"}},
+                 {"a\nb\rc", {"a\nb\rc"}},  // only CR LF ends a line
+                 {longName.substr(0, 200), {longName.substr(0, 200)}},
+                 {longName + "\r\nnästa", {longName.substr(0, 200) + "\u2026", "nästa"}},
+                 {greekLine, {greekLine.substr(0, 400) + "\u2026"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(BoardTexts::DialogLines(c.text), c.lines);
+    }
+}
+
 // Each case presses its keys on a fresh board and checks the last reply.
 TEST(BoardNavigator, KeysMoveTheFocusRoundAndWithinTheGroups) {
     const struct {

@@ -3,11 +3,11 @@
 
 #include "web/web_host.h"
 
+#include "board/board_texts.h"
 #include "game/deal.h"
 #include "records/record_file.h"
 #include "records/record_form.h"
 #include "records/windows1252.h"
-#include "text/utf8.h"
 #include "web/page_calls.h"
 
 #include <utility>
@@ -18,19 +18,10 @@ namespace {
 
 val Element(const char* id) { return val::global("document").call<val>("getElementById", std::string(id)); }
 
-// The report keeps its lines apart with "\n"; the game writes CR LF. A line of
-// a damaged table can be megabytes long: the dialog shows its first 200
-// characters and "…".
+// The dialogs keep their lines apart with "\n".
 std::string Lines(const std::string& text) {
     std::string shown;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        const std::size_t cut = start + CharactersSize(std::string_view(text).substr(start, end - start), 200);
-        shown += text.substr(start, cut - start) + (cut < end ? "\u2026" : "") + "\n";
-        start = end + 2;
-    }
+    for (const std::string& line : BoardTexts::DialogLines(text)) shown += line + "\n";
     return shown;
 }
 
