@@ -5,8 +5,6 @@
 
 #include "board/board_layout.h"
 
-#include <cstdio>
-
 using emscripten::val;
 
 namespace {
@@ -16,14 +14,6 @@ val ById(const char* id) { return val::global("document").call<val>("getElementB
 std::string Px(double n) { return std::to_string(int(n)) + "px"; }
 
 }  // namespace
-
-std::string ArmsUrl(int province) {
-    char url[16];
-    std::snprintf(url, sizeof url, "arms/%02d.svg", province);
-    return url;
-}
-
-std::string ArmsClass(int province) { return "arms-" + std::to_string(province); }
 
 ArmsTip::ArmsTip(val tip, std::string emptyTile) : tip(tip), emptyTile(std::move(emptyTile)) {}
 

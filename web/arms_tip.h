@@ -4,18 +4,11 @@
 #pragma once
 
 #include "board/board_study.h"
+#include "web/arms_names.h"
 
 #include <emscripten/val.h>
 #include <array>
 #include <string>
-
-// Where the page finds a province's coat of arms: arms/17.svg is Uppland
-// (the build copies each SVG there). The page script draws its strip of
-// the arms from these too.
-std::string ArmsUrl(int province);
-// The class a tile dealt that province has, which the page's style sheet
-// gives its picture: "arms-17".
-std::string ArmsClass(int province);
 
 // The tooltip for studying the coats of arms between games, the page's
 // #ArmsTip, showing what BoardStudy says it holds, the arms at 128 CSS

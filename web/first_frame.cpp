@@ -15,7 +15,12 @@
 // the picture, "<!-- board -->" by the elements and the link to STYLESHEET by
 // its rules: the first paint then waits for no other file. The board's title,
 // sizes and names, "{{WindowWidth}}" and the like in both, come from the
-// board's layout.
+// board's layout. And
+//
+//   node first_frame.js --arms SITE SVG...
+//
+// copies the 25 coats of arms, given in the catalogue's order, into the
+// SITE where the page looks for them.
 #include "board/board_layout.h"
 #include "board/board_navigator.h"
 #include "board/board_texts.h"
@@ -23,9 +28,12 @@
 #include "pixel_art/board_art.h"
 #include "pixel_art/caption_font.h"
 #include "pixel_art/png.h"
+#include "web/arms_names.h"
 #include "web/board_page.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -186,14 +194,36 @@ void FillLayout(std::string& page) {
         throw std::runtime_error("the page has an unknown " + page.substr(at, page.find("}}", at) + 2 - at));
 }
 
+void Write(const std::string& path, const std::string& contents) {
+    std::ofstream out(path, std::ios::binary);
+    out << contents;
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void CopyArms(const std::string& site, char** svgs, int count) {
+    if (count != 25) throw std::runtime_error("25 coats of arms wanted, not " + std::to_string(count));
+    for (int k = 0; k < count; ++k) {
+        const std::string to = site + "/" + ArmsUrl(k);
+        const std::string folder = to.substr(0, to.find_last_of('/'));
+        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) throw std::runtime_error("cannot make " + folder);
+        Write(to, Read(svgs[k]));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: first_frame TEMPLATE STYLESHEET PAGE\n");
+    const bool arms = argc >= 3 && std::string(argv[1]) == "--arms";
+    if (argc != 4 && !arms) {
+        std::fprintf(stderr, "usage: first_frame TEMPLATE STYLESHEET PAGE\n       first_frame --arms SITE SVG...\n");
         return 2;
     }
     try {
+        if (arms) {
+            CopyArms(argv[2], argv + 3, argc - 3);
+            return 0;
+        }
         std::string page = Read(argv[1]);
         const std::string sheet = argv[2];
         const std::string sheetName = sheet.substr(sheet.find_last_of('/') + 1);
@@ -204,10 +234,7 @@ int main(int argc, char** argv) {
                     Png::PictureUrl(BoardPicture(), Deflated) + "\"></div>");
         Replace(page, "<!-- board -->", Board());
         FillLayout(page);
-        std::ofstream out(argv[3], std::ios::binary);
-        out << page;
-        out.close();
-        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[3]);
+        Write(argv[3], page);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "first_frame: %s\n", e.what());
         return 1;
