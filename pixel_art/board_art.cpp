@@ -72,9 +72,10 @@ Pixels Background() {
             BitmapFont::DrawText(image, 14 + 40 * c, 44 + 60 * r, std::to_string(5 * r + c + 1), Yellow);
         }
     }
-    Outline(image, 220, 276, 549, 361, LightRed);
-    image.Fill(221, 277, 549 - 221, 361 - 277, DarkBlue);
-    for (int line = 0; line < 7; ++line) BitmapFont::DrawText(image, 226, 283 + 11 * line, PanelLines[line], Yellow);
+    Outline(image, Panel.x - 1, Panel.y - 1, Panel.x + Panel.width, Panel.y + Panel.height, LightRed);
+    image.Fill(Panel.x, Panel.y, Panel.width, Panel.height, DarkBlue);
+    for (int line = 0; line < 7; ++line)
+        BitmapFont::DrawText(image, Panel.x + 5, Panel.y + 6 + 11 * line, PanelLines[line], Yellow);
     return image;
 }
 

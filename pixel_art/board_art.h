@@ -16,8 +16,10 @@ namespace BoardArt {
 // The colours of the background and the name labels, in palette order.
 enum Colour : std::uint8_t { Teal, DarkBlue, Yellow, Green, LightRed, White };
 
-// The instructions in the background's panel, line by line.
+// The instructions in the background's panel, line by line, and the
+// panel's blue inside its red outline.
 extern const char* const PanelLines[7];
+inline constexpr struct { int x, y, width, height; } Panel{221, 277, 328, 84};
 
 Pixels Background();                      // Target, 570 x 400
 Pixels NameLabel(std::string_view name);  // Etikett(k), 160 x 18, the name drawn in

@@ -157,7 +157,9 @@ std::string Board() {
     // them from this text, which lies over them unseen and describes the board.
     std::string panel;
     for (const char* line : BoardArt::PanelLines) panel += (panel.empty() ? "" : "\n") + Escaped(line);
-    page += "<p" + Attribute("id", BoardPage::InstructionsName) + " class=\"spoken instructions\">" + panel + "</p>";
+    const auto& [x, y, width, height] = BoardArt::Panel;
+    page += "<p" + Attribute("id", BoardPage::InstructionsName) + " class=\"spoken instructions\"" +
+            Attribute("style", Place(Box{x, y, width, height})) + ">" + panel + "</p>";
     return page;
 }
 
@@ -183,6 +185,8 @@ void FillLayout(std::string& page) {
                                                           {"BackgroundWidth", std::to_string(BackgroundWidth)},
                                                           {"TipArmsSize", std::to_string(TipArmsSize)},
                                                           {"TileSize", std::to_string(TileSize)},
+                                                          {"LampSize", std::to_string(LampSize)},
+                                                          {"CaptionHeight", std::to_string(CaptionFont::LineHeight)},
                                                           {"StartName", Buttons[0].id},
                                                           {"InstructionsName", BoardPage::InstructionsName}};
     for (const auto& [name, value] : values) {
