@@ -307,12 +307,19 @@ test('a Start pressed before the WebAssembly is there is answered once it is', a
   const page = await context.newPage();
   await page.setViewport({ width: 800, height: 600 });
   await page.setRequestInterception(true);
+  // The page asks for its script once the first frame is on screen: the
+  // request is held whenever it comes.
   let held = null;
-  page.on('request', (r) => (r.url().endsWith('/landskap.js') && !held ? (held = r) : r.continue()));
+  const asked = new Promise((got) => page.on('request', (r) => {
+    if (!r.url().endsWith('/landskap.js') || held) return r.continue();
+    held = r;
+    got();
+  }));
   await page.goto(shared.url, { waitUntil: 'domcontentloaded' });
   const start = await page.$eval('#Start', (e) => e.getBoundingClientRect().toJSON());
   await page.mouse.click(start.x + start.width / 2, start.y + start.height / 2);
   await sleep(100);
+  await asked;
   held.continue();
   await page.waitForSelector('#Links.ready');
   await page.waitForFunction(() => document.querySelectorAll('#Landskap .tile.arms').length === 25);
