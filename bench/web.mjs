@@ -17,7 +17,7 @@ import { serve } from '../web/serve.mjs';
 import { click, dealInCatalogueOrder, launch } from '../tests/web/browser.mjs';
 
 const site = process.argv[2] || 'build-web/site';
-const runs = Number(process.argv[3] || 10);
+const runs = Number(process.argv[3] || 30);
 const starts = 10;
 const pages = fileURLToPath(new URL('web', import.meta.url));
 
@@ -75,7 +75,7 @@ for (let i = 0; i < runs; ++i) {
   board.push(game.time);
   loaded = game.transferred;
 }
-console.log(`Opening the game transfers ${(loaded / 1024).toFixed(1)} kB (the script, the WebAssembly and the arms follow once it is on screen)`);
+console.log(`Opening the game transfers ${(loaded / 1024).toFixed(1)} kB (the script and the arms follow once it is on screen)`);
 console.log(`First paint over ${runs} runs each, taken in turn, median: one 568 x 400 PNG ${ms(median(picture))}, ` +
   `board ${ms(median(board))}, ratio ${(median(board) / median(picture)).toFixed(2)} (limit 1.25)`);
 console.log(`  picture: ${picture.map((t) => t.toFixed(0)).join(' ')}\n  board:   ${board.map((t) => t.toFixed(0)).join(' ')}`);
