@@ -75,7 +75,7 @@ for (let i = 0; i < runs; ++i) {
   board.push(game.time);
   loaded = game.transferred;
 }
-console.log(`Opening the game transfers ${(loaded / 1024).toFixed(1)} kB (the script and the arms follow once it is on screen)`);
+console.log(`Opening the game transfers ${(loaded / 1024).toFixed(1)} kB (the WebAssembly, the script and the arms follow once it is on screen)`);
 console.log(`First paint over ${runs} runs each, taken in turn, median: one 568 x 400 PNG ${ms(median(picture))}, ` +
   `board ${ms(median(board))}, ratio ${(median(board) / median(picture)).toFixed(2)} (limit 1.25)`);
 console.log(`  picture: ${picture.map((t) => t.toFixed(0)).join(' ')}\n  board:   ${board.map((t) => t.toFixed(0)).join(' ')}`);

@@ -7,7 +7,8 @@
 // the board's own pictures until landskap.wasm has drawn the same pixels; and
 // every element of the board (tiles, lamps, names, the buttons with their
 // captions, the captions' rows, the panel's text), which the web board finds
-// there by its name. Built with emscripten and run under node at build time:
+// there by its name; those the picture shows wait in templates until it is
+// on screen. Built with emscripten and run under node at build time:
 //
 //   node first_frame.js TEMPLATE STYLESHEET PAGE
 //
@@ -130,37 +131,49 @@ std::string Button(int b) {
                    image);
 }
 
+// Elements the first frame already shows, kept inert until it is on
+// screen: the page's first script puts each such template's elements in its
+// place then. Parsed, styled and laid out ahead of that paint, they held it
+// back.
+std::string AfterFirstPaint(const std::string& elements) {
+    return "<template class=\"later\">\n" + elements + "</template>\n";
+}
+
 // Every element of the board, in the order the screen shows them and Tab
 // reaches them: the tiles (hidden until the game has placed them), the
 // names with their lamps (in the catalogue's order, as the first frame shows
-// them), the buttons, the captions, and the panel's text.
+// them), the buttons, the captions, and the panel's text. The buttons are
+// not in the first frame: they are in the page from the start, and a press
+// on Start counts from then on.
 std::string Board() {
-    std::string page;
+    std::string tilesAndNames;
     for (int t = 0; t < 25; ++t)
-        page += Control({BoardNavigator::Kind::Tile, t}, ControlName(TileArray, t),
-                        " class=\"tile\"" + Attribute("style", "width: " + Px(TileSize) + "; height: " + Px(TileSize)) +
-                            Attribute("aria-label", BoardTexts::TileName(t)) + " hidden");
+        tilesAndNames +=
+            Control({BoardNavigator::Kind::Tile, t}, ControlName(TileArray, t),
+                    " class=\"tile\"" + Attribute("style", "width: " + Px(TileSize) + "; height: " + Px(TileSize)) +
+                        Attribute("aria-label", BoardTexts::TileName(t)) + " hidden");
     for (int k = 0; k < 25; ++k) {
-        page += "<div" + Attribute("id", ControlName(LampArray, k)) + " class=\"lamp\"" +
-                Attribute("style", Place(Spot{LampBox(k).x, LampBox(k).y})) + "></div>";
-        page += Control({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k),
-                        Attribute("style", Place(NameLabelBox(k))) + Attribute("aria-label", ProvinceCatalogue[k]));
+        tilesAndNames += "<div" + Attribute("id", ControlName(LampArray, k)) + " class=\"lamp\"" +
+                         Attribute("style", Place(Spot{LampBox(k).x, LampBox(k).y})) + "></div>";
+        tilesAndNames +=
+            Control({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k),
+                    Attribute("style", Place(NameLabelBox(k))) + Attribute("aria-label", ProvinceCatalogue[k]));
     }
-    page += Button(0) + Button(1);
+    std::string captions;
     for (const auto& [caption, heading, value] : Captions) {
         const std::string at = Attribute("style", Place(Spot{value.at.x, value.at.y}));
-        page += "<span" + Attribute("id", value.id) + " class=\"spoken\"" + at + ">" +
-                Escaped(BoardTexts::SpokenCaption(value.spoken, value.first)) + "</span>";
-        page += "<div" + Attribute("id", BoardPage::GlyphsName(value.id)) + " class=\"caption\"" + at + "></div>\n";
+        captions += "<span" + Attribute("id", value.id) + " class=\"spoken\"" + at + ">" +
+                    Escaped(BoardTexts::SpokenCaption(value.spoken, value.first)) + "</span>";
+        captions += "<div" + Attribute("id", BoardPage::GlyphsName(value.id)) + " class=\"caption\"" + at + "></div>\n";
     }
     // The panel's lines are pixels of the background: a screen reader reads
     // them from this text, which lies over them unseen and describes the board.
     std::string panel;
     for (const char* line : BoardArt::PanelLines) panel += (panel.empty() ? "" : "\n") + Escaped(line);
     const auto& [x, y, width, height] = BoardArt::Panel;
-    page += "<p" + Attribute("id", BoardPage::InstructionsName) + " class=\"spoken instructions\"" +
-            Attribute("style", Place(Box{x, y, width, height})) + ">" + panel + "</p>";
-    return page;
+    captions += "<p" + Attribute("id", BoardPage::InstructionsName) + " class=\"spoken instructions\"" +
+                Attribute("style", Place(Box{x, y, width, height})) + ">" + panel + "</p>\n";
+    return AfterFirstPaint(tilesAndNames) + Button(0) + Button(1) + AfterFirstPaint(captions);
 }
 
 std::string Read(const char* path) {

@@ -83,8 +83,7 @@ test('the board and what lies below it fit the window, by whole device pixels wh
 
 // Taps through the DevTools protocol, in board pixels.
 async function touchPage(width, height) {
-  const page = await openGame(shared.browser, shared.url, { width, height });
-  await page.setViewport({ width, height, hasTouch: true });
+  const page = await openGame(shared.browser, shared.url, { width, height, touch: true });
   const cdp = await page.createCDPSession();
   const box = await page.$eval('#Landskap', (e) => e.getBoundingClientRect().toJSON());
   const scale = box.width / 568;

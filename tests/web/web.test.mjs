@@ -230,8 +230,10 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
 
 // The page carries the board's first frame, drawn at build time, so the
 // board shows before the WebAssembly has run: without it the page must look
-// exactly as the board does once main has drawn it, and hold every element
-// of the board already, the game adding none but its captions' glyphs.
+// exactly as the board does once main has drawn it, at its first paint and
+// once the elements that frame shows have come out of their templates, and
+// then hold every element of the board, the game adding none but its
+// captions' glyphs.
 test('the first frame in the page is the board as it first shows, at device pixel ratio 1 and 2', async () => {
   const elements = (p) => p.$$eval('#Landskap *:not(.caption > span)', (all) => all.map((e) => e.id || e.tagName));
   for (const dpr of [1, 2]) {
@@ -243,6 +245,8 @@ test('the first frame in the page is the board as it first shows, at device pixe
     // One page at a time: a page in the background paints no frames to shoot.
     const shoot = async (p) => decodePng(Buffer.from(await (await p.$('#Landskap')).screenshot({ type: 'png' })));
     const first = await shoot(still);
+    await still.waitForFunction(() => !document.querySelector('template'));
+    const stamped = await shoot(still);
     const written = await elements(still);
     await still.close();
     const page = await openGame(browser, url, { dpr });
@@ -251,17 +255,18 @@ test('the first frame in the page is the board as it first shows, at device pixe
     await page.close();
     for (const id of ['Shower(24)', 'Lamp(24)', 'Etikett(24)', 'ExitMe', 'RättGlyphs', 'Instructions'])
       assert.ok(written.includes(id), id);
-    assert.deepEqual([first.width, first.height], [drawn.width, drawn.height]);
+    for (const shot of [first, stamped]) assert.deepEqual([shot.width, shot.height], [drawn.width, drawn.height]);
     // The buttons are the same CSS in both, but chromium dithers their
     // gradient and blends their round corners by where they land in its tiles:
     // a few steps either way there.
     const inButton = (x, y) => y >= 244 * dpr && y < 269 * dpr && [390, 501].some((b) => x >= b * dpr && x < (b + 49) * dpr);
     const apart = (a, b) => Math.max(...[0, 8, 16].map((s) => Math.abs((parseInt(a, 16) >> s & 255) - (parseInt(b, 16) >> s & 255))));
     const wrong = [];
-    for (let y = 0; y < drawn.height && wrong.length < 10; ++y)
-      for (let x = 0; x < drawn.width && wrong.length < 10; ++x)
-        if (apart(first.colour(x, y), drawn.colour(x, y)) > (inButton(x, y) ? 4 : 0))
-          wrong.push(`ratio ${dpr} (${x}, ${y}): ${first.colour(x, y)}, not ${drawn.colour(x, y)}`);
+    for (const [when, shot] of [['first paint', first], ['templates out', stamped]])
+      for (let y = 0; y < drawn.height && wrong.length < 10; ++y)
+        for (let x = 0; x < drawn.width && wrong.length < 10; ++x)
+          if (apart(shot.colour(x, y), drawn.colour(x, y)) > (inButton(x, y) ? 4 : 0))
+            wrong.push(`ratio ${dpr}, ${when} (${x}, ${y}): ${shot.colour(x, y)}, not ${drawn.colour(x, y)}`);
     assert.deepEqual(wrong, []);
   }
 });
