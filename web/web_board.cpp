@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -54,6 +55,10 @@ WebBoard::WebBoard(val board)
     // browser decodes each picture once.
     AddRule("#Landskap .lamp { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(false)) + "\"); }");
     AddRule("#Landskap .lamp.green { background-image: url(\"" + Png::PictureUrl(BoardArt::Lamp(true)) + "\"); }");
+    // Every character a count or a time shows, ahead of its first use: a
+    // rule added during a game restyles the whole board in the frame that
+    // answers the click.
+    for (const char character : std::string_view("0123456789:")) GlyphClass(std::string(1, character));
     for (int k = 0; k < 25; ++k) {
         tiles[k] = Find(ControlName(TileArray, k));
         lamps[k] = Find(ControlName(LampArray, k));
