@@ -20,7 +20,11 @@ public:
     // Shows the tip at (left, top) of the page, moved back into the window
     // where it would leave it.
     void ShowFor(const BoardStudy::Tip& shown, double left, double top);
-    void Hide() { tip.set("hidden", true); }
+    // A pointer leaving any control hides the tip: where none shows, the
+    // page is left untouched.
+    void Hide() {
+        if (Shown()) tip.set("hidden", true);
+    }
     bool Shown() const { return !tip["hidden"].as<bool>(); }
 
 private:

@@ -159,12 +159,15 @@ std::string Board() {
             Control({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k),
                     Attribute("style", Place(NameLabelBox(k))) + Attribute("aria-label", ProvinceCatalogue[k]));
     }
+    // A caption's row of glyphs is a picture of its text, named by that text
+    // in a hidden element: a count that changes changes no layout.
     std::string captions;
     for (const auto& [caption, heading, value] : Captions) {
-        const std::string at = Attribute("style", Place(Spot{value.at.x, value.at.y}));
-        captions += "<span" + Attribute("id", value.id) + " class=\"spoken\"" + at + ">" +
+        captions += "<span" + Attribute("id", value.id) + " hidden>" +
                     Escaped(BoardTexts::SpokenCaption(value.spoken, value.first)) + "</span>";
-        captions += "<div" + Attribute("id", BoardPage::GlyphsName(value.id)) + " class=\"caption\"" + at + "></div>\n";
+        captions += "<div" + Attribute("id", BoardPage::GlyphsName(value.id)) + " class=\"caption\" role=\"img\"" +
+                    Attribute("aria-labelledby", value.id) + Attribute("style", Place(Spot{value.at.x, value.at.y})) +
+                    "></div>\n";
     }
     // The panel's lines are pixels of the background: a screen reader reads
     // them from this text, which lies over them unseen and describes the board.

@@ -24,6 +24,8 @@ using namespace BoardLayout;
 namespace {
 
 const std::uint32_t Yellow = Rgb(255, 255, 0);
+// What the counts and the clock are written with.
+constexpr std::string_view CountedCharacters = "0123456789:";
 const std::uint32_t Black = Rgb(0, 0, 0);
 
 val Document() { return val::global("document"); }
@@ -58,7 +60,7 @@ WebBoard::WebBoard(val board)
     // Every character a count or a time shows, ahead of its first use: a
     // rule added during a game restyles the whole board in the frame that
     // answers the click.
-    for (const char character : std::string_view("0123456789:")) GlyphClass(std::string(1, character));
+    for (const char character : CountedCharacters) GlyphClass(std::string(1, character));
     for (int k = 0; k < 25; ++k) {
         tiles[k] = Find(ControlName(TileArray, k));
         lamps[k] = Find(ControlName(LampArray, k));
@@ -302,6 +304,9 @@ void WebBoard::EndStudy() { tip.Hide(); }
 
 void WebBoard::Rehearse(const std::function<void()>& moves) {
     moves();
+    // A picture a rule names is fetched the first time an element shows it,
+    // then kept by the rule: the first "7" of a game would wait for it.
+    SetCaption(Captions[0].caption, std::string(CountedCharacters));
     board["offsetWidth"].as<double>();  // the style and layout of what the moves changed, now
     for (int t = 0; t < 25; ++t) ShowArms(t, -1);
     for (int k = 0; k < 25; ++k) {

@@ -66,7 +66,7 @@ private:
         emscripten::val line;                 // the glyphs, side by side
         std::vector<emscripten::val> glyphs;  // one element a character
         std::vector<std::string> classes;     // the class each glyph has now
-        emscripten::val spoken;               // what a screen reader reads, "Tid: 00:00"
+        emscripten::val spoken;               // the hidden text that names the line, "Tid: 00:00"
         std::string name;                     // what the value is, "Tid"
     };
 

@@ -375,7 +375,8 @@ test('the Start rehearsed unseen after load leaves the board, the clock and the 
     tiles: [...new Set(Array.from(document.querySelectorAll('#Landskap .tile'), (e) => e.className))],
     lamps: [...new Set(Array.from(document.querySelectorAll('#Landskap .lamp'), (e) => e.className))],
     told: document.querySelectorAll('#Landskap [aria-description]:not(.button)').length,
-    captions: Array.from(document.querySelectorAll('#Landskap .spoken:not(.instructions)'), (e) => e.textContent),
+    captions: Array.from(document.querySelectorAll('#Landskap .caption'),
+      (e) => document.getElementById(e.getAttribute('aria-labelledby')).textContent),
     unseen: getComputedStyle(document.getElementById('ArmsUnseen')).backgroundImage.startsWith('url("blob:'),
   }));
   assert.deepEqual(await state(), { tiles: ['tile'], lamps: ['lamp'], told: 0, unseen: true,
