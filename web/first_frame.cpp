@@ -141,24 +141,28 @@ std::string AfterFirstPaint(const std::string& elements) {
 
 // Every element of the board, in the order the screen shows them and Tab
 // reaches them: the tiles (hidden until the game has placed them), the
-// names with their lamps (in the catalogue's order, as the first frame shows
+// lamps and the names (in the catalogue's order, as the first frame shows
 // them), the buttons, the captions, and the panel's text. The buttons are
 // not in the first frame: they are in the page from the start, and a press
 // on Start counts from then on.
 std::string Board() {
-    std::string tilesAndNames;
+    // The tiles, the lamps, the names and the captions each in a plane of
+    // their own: a click that changes a lamp repaints the lamps, and the
+    // browser keeps the other planes as they were painted.
+    const auto plane = [](const std::string& elements) { return "<div class=\"plane\">\n" + elements + "</div>\n"; };
+    std::string tiles, lamps, names;
     for (int t = 0; t < 25; ++t)
-        tilesAndNames +=
+        tiles +=
             Control({BoardNavigator::Kind::Tile, t}, ControlName(TileArray, t),
                     " class=\"tile\"" + Attribute("style", "width: " + Px(TileSize) + "; height: " + Px(TileSize)) +
                         Attribute("aria-label", BoardTexts::TileName(t)) + " hidden");
     for (int k = 0; k < 25; ++k) {
-        tilesAndNames += "<div" + Attribute("id", ControlName(LampArray, k)) + " class=\"lamp\"" +
-                         Attribute("style", Place(Spot{LampBox(k).x, LampBox(k).y})) + "></div>";
-        tilesAndNames +=
-            Control({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k),
-                    Attribute("style", Place(NameLabelBox(k))) + Attribute("aria-label", ProvinceCatalogue[k]));
+        lamps += "<div" + Attribute("id", ControlName(LampArray, k)) + " class=\"lamp\"" +
+                 Attribute("style", Place(Spot{LampBox(k).x, LampBox(k).y})) + "></div>";
+        names += Control({BoardNavigator::Kind::Name, k}, ControlName(NameArray, k),
+                         Attribute("style", Place(NameLabelBox(k))) + Attribute("aria-label", ProvinceCatalogue[k]));
     }
+    const std::string tilesAndNames = plane(tiles) + plane(lamps) + plane(names);
     // A caption's row of glyphs is a picture of its text, named by that text
     // in a hidden element: a count that changes changes no layout.
     std::string captions;
@@ -176,7 +180,7 @@ std::string Board() {
     const auto& [x, y, width, height] = BoardArt::Panel;
     captions += "<p" + Attribute("id", BoardPage::InstructionsName) + " class=\"spoken instructions\"" +
                 Attribute("style", Place(Box{x, y, width, height})) + ">" + panel + "</p>\n";
-    return AfterFirstPaint(tilesAndNames) + Button(0) + Button(1) + AfterFirstPaint(captions);
+    return AfterFirstPaint(tilesAndNames) + Button(0) + Button(1) + AfterFirstPaint(plane(captions));
 }
 
 std::string Read(const char* path) {

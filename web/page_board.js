@@ -51,8 +51,13 @@ var LandskapBoard = (function () {
         return;
       }
       const hit = control(event.target);
-      if (!hit || event.button !== 0) return;
-      if (hit[0] !== Module.ButtonKind) Module.Press(hit[0], hit[1]);
+      if (!hit || event.button !== 0 || hit[0] === Module.ButtonKind) return;
+      // The browser's own answer to the press, the focus moved to the
+      // control, would style the board once more before the frame that shows
+      // the game's answer. The board keeps the keyboard, or takes it.
+      event.preventDefault();
+      if (!board.contains(document.activeElement)) board.focus({ preventScroll: true });
+      Module.Press(hit[0], hit[1]);
     });
     board.addEventListener('pointermove', (event) => {
       if (!touch || touch.id !== event.pointerId) return;

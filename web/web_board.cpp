@@ -24,9 +24,9 @@ using namespace BoardLayout;
 namespace {
 
 const std::uint32_t Yellow = Rgb(255, 255, 0);
+const std::uint32_t Black = Rgb(0, 0, 0);
 // What the counts and the clock are written with.
 constexpr std::string_view CountedCharacters = "0123456789:";
-const std::uint32_t Black = Rgb(0, 0, 0);
 
 val Document() { return val::global("document"); }
 

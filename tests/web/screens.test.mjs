@@ -195,6 +195,13 @@ test('Escape, then Tab, leaves the board for the links; Shift+Tab comes back; Ta
   assert.equal(await provinceOnTile(page, 0), -1);
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'Etikett(0)');
+  // A click on the board takes the keyboard back from the links.
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'Download');
+  await click(page, 'Etikett(5)');
+  await page.keyboard.press('Tab');
+  assert.match(await focused(), /^(Shower\(\d+\)|Etikett\(\d+\)|Start|ExitMe)$/);
   await page.close();
 });
 
