@@ -7,6 +7,7 @@
 #include "board/board_navigator.h"
 #include "board/board_study.h"
 #include "board/board_texts.h"
+#include "board/dialog_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -265,4 +266,56 @@ TEST(BoardStudy, TheTipIsMovedBackWhereItsRightOrBottomEdgeWouldLeaveTheRoom) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
         EXPECT_EQ(BoardStudy::KeptInside(c.at, 300, 200, room), c.kept);
     }
+}
+
+// The guard as a player meets it: shown at 1000 ms, with the half second of
+// the board's timing. Each step is what the host hands it, and whether the
+// dialog gets it.
+TEST(DialogGuard, TypingIsTypingAndOnlyAnswersWaitForTheGuard) {
+    using Role = DialogGuard::Role;
+    const int Space = 32, Enter = 13, A = 65;
+    const struct {
+        const char* what;
+        DialogGuard::Key key;
+        double at;
+        bool taken;
+    } steps[] = {
+        {"a letter at once", {A, Role::Types}, 1010, true},
+        {"a space in the field at once", {Space, Role::Types}, 1020, true},
+        {"its repeat, held since it went down here", {Space, Role::Types, true}, 1300, true},
+        {"Enter too soon", {Enter, Role::Answers}, 1400, false},
+        {"the repeat of that Enter, after the guard", {Enter, Role::Answers, true}, 1600, false},
+        {"a space on a button too soon", {Space + 1, Role::Answers}, 1450, false},
+        {"Enter after the guard", {Enter + 1, Role::Answers}, 1500, true},
+    };
+    DialogGuard guard(1000);
+    for (const auto& step : steps) EXPECT_EQ(guard.TakesKeyDown(step.key, step.at), step.taken) << step.what;
+}
+
+TEST(DialogGuard, AKeyHeldFromBeforeTheDialogTypesNothingAndAnswersNothing) {
+    using Role = DialogGuard::Role;
+    const int Space = 32, Enter = 13;
+    DialogGuard guard(1000);
+    // Marked repeats, in the field and long after the guard.
+    EXPECT_FALSE(guard.TakesKeyDown({Space, Role::Types, true}, 1100));
+    EXPECT_FALSE(guard.TakesKeyDown({Space, Role::Types, true}, 9000));
+    EXPECT_FALSE(guard.TakesKeyDown({Enter, Role::Answers, true}, 9000));
+    // A repeat sent as a release and a press at one time, unmarked.
+    guard.KeyUp({Enter, Role::Answers, false, 7000});
+    EXPECT_FALSE(guard.TakesKeyDown({Enter, Role::Answers, false, 7000}, 9000));
+    // Let go at last and pressed anew: the player's own Enter.
+    guard.KeyUp({Enter, Role::Answers, false, 9100});
+    EXPECT_TRUE(guard.TakesKeyDown({Enter, Role::Answers, false, 9300}, 9300));
+    guard.KeyUp({Space, Role::Types, false, 9400});
+    EXPECT_TRUE(guard.TakesKeyDown({Space, Role::Types, false, 9500}, 9500));
+}
+
+TEST(DialogGuard, APressTooSoonIsDroppedAndSoIsTheClickItWouldEndIn) {
+    DialogGuard guard(1000);
+    EXPECT_FALSE(guard.TakesRelease());  // a press from before the dialog, let go on it
+    EXPECT_FALSE(guard.TakesPress(1200));
+    EXPECT_FALSE(guard.TakesRelease());
+    EXPECT_TRUE(guard.TakesPress(1500));
+    EXPECT_TRUE(guard.TakesRelease());
+    EXPECT_FALSE(guard.TakesRelease());  // one click a press
 }
