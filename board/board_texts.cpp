@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+std::string BoardTexts::DealShown(std::uint32_t deal) { return "giv " + std::to_string(deal); }
+
 std::string BoardTexts::TileName(int tile) { return "Ruta " + std::to_string(tile + 1); }
 
 std::string BoardTexts::SpokenCaption(const char* spokenName, const std::string& shown) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ namespace BoardTexts {
 using Names = std::array<std::string, 25>;
 
 inline constexpr const char* WindowTitle = "Finn 25 landskap på kortaste tid";
+
+// The number of the deal on the board, shown beside it while the player
+// plays a series they asked for, "giv 7": the class can see that they all
+// play the same board.
+std::string DealShown(std::uint32_t deal);
 
 // A tile by its number only, "Ruta 8": a screen reader must not give the
 // answer away.

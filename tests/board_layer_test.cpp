@@ -3,6 +3,7 @@
 
 // The board's rules as every host follows them, without a host: where the
 // controls stand, what the board says, keyboard play and study.
+#include "board/board_fit.h"
 #include "board/board_layout.h"
 #include "board/board_navigator.h"
 #include "board/board_study.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -318,4 +322,29 @@ TEST(DialogGuard, APressTooSoonIsDroppedAndSoIsTheClickItWouldEndIn) {
     EXPECT_TRUE(guard.TakesPress(1500));
     EXPECT_TRUE(guard.TakesRelease());
     EXPECT_FALSE(guard.TakesRelease());  // one click a press
+}
+
+// The table the web page's first script is held to as well.
+TEST(BoardFit, TheBoardTakesTheRoomOrWholeDevicePixelsWhereTheyKeepFourFifths) {
+    std::ifstream cases(BOARD_FIT_CASES);
+    ASSERT_TRUE(cases) << BOARD_FIT_CASES;
+    int read = 0;
+    for (std::string line; std::getline(cases, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        double width, height, ratio, scale;
+        fields >> width >> height >> ratio >> scale;
+        SCOPED_TRACE(line);
+        EXPECT_NEAR(BoardFit::Scale(width, height, ratio), scale, 0.0005);
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+}
+
+TEST(BoardFit, OnlyABoardPixelOfAWholeNumberOfDevicePixelsIsNotSmoothed) {
+    EXPECT_FALSE(BoardFit::Smoothed(1, 1));
+    EXPECT_FALSE(BoardFit::Smoothed(1.5, 2));
+    EXPECT_FALSE(BoardFit::Smoothed(2.0 / 3, 3));
+    EXPECT_TRUE(BoardFit::Smoothed(0.75, 3));
+    EXPECT_TRUE(BoardFit::Smoothed(2.62, 1));
 }

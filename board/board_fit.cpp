@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "board/board_fit.h"
+
+#include "board/board_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rounding in the divisions must not cost a whole device pixel.
+constexpr double Slack = 1e-9;
+
+}  // namespace
+
+double BoardFit::Scale(double width, double height, double devicePixelRatio) {
+    const double room = std::max(0.1, std::min(width / BoardLayout::WindowWidth, height / BoardLayout::WindowHeight));
+    if (room < 1) return room;
+    const double whole = std::floor(room * devicePixelRatio + Slack) / devicePixelRatio;
+    return whole >= 0.8 * room ? whole : room;
+}
+
+bool BoardFit::Smoothed(double scale, double devicePixelRatio) {
+    const double devicePixels = scale * devicePixelRatio;
+    return std::abs(devicePixels - std::round(devicePixels)) > Slack * devicePixels + 1e-6;
+}
