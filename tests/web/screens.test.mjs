@@ -107,7 +107,7 @@ async function touchPage(width, height) {
       const button = ['Start', 'ExitMe'][index];
       const name = { [Module.TileKind]: 'Shower', [Module.NameKind]: 'Etikett', [Module.ButtonKind]: button }[kind];
       pressed.push(`${name} ${kind === Module.ButtonKind ? 0 : index}`);
-      press(kind, index);
+      if (kind !== Module.ButtonKind || index === 0) press(kind, index);
     };
   });
   const pressed = () => page.evaluate(() => pressed.splice(0));
@@ -139,7 +139,10 @@ test('a tap in a gap or just outside a control goes to the nearest within half t
     [[20, 20], 'Shower 0'], [[39.5, 20], 'Shower 0'], [[40.5, 20], 'Shower 1'],
     [[20, 49.5], 'Shower 0'], [[20, 50.5], 'Shower 5'], [[20, 57], 'Shower 5'], [[20, 99], 'Shower 5'],
     [[216, 12], 'Etikett 0'], [[383, 12], 'Etikett 0'], [[386, 12], 'Etikett 13'], [[300, 21.8], 'Etikett 0'], [[300, 22.2], 'Etikett 1'],
-    [[414, 242.8], 'Start 0'], [[414, 270], 'Start 0'],
+    // Start and Avsluta only where they are: a near miss of the last name
+    // must not deal anew, nor end the page.
+    [[414, 244.5], 'Start 0'], [[414, 268.5], 'Start 0'], [[525, 256], 'ExitMe 0'],
+    [[414, 242.8], null], [[414, 243.9], null], [[414, 270], null], [[525, 243.5], null], [[498, 256], null],
     // Too far from anything: the panel, beside the names, below Start, between the buttons.
     [[300, 300], null], [[205, 12], null], [[414, 273], null], [[470, 256], null],
   ];
