@@ -291,8 +291,15 @@ void WebBoard::ShowFocus(BoardNavigator::Control focused) {
     control.call<void>("focus", options);
 }
 
-void WebBoard::Study(int label, double x, double y) {
-    if (const auto at = study.AtPointer(label, {x, y})) tip.ShowFor(study.For(label), at->x, at->y);
+void WebBoard::Study(int label, double x, double y, bool finger) {
+    if (!finger) {
+        if (const auto at = study.AtPointer(label, {x, y})) tip.ShowFor(study.For(label), at->x, at->y);
+        return;
+    }
+    if (!study.MayShow(label)) return;
+    tip.ShowFor(study.For(label), [this, label, x, y](double width, double height, BoardStudy::Area room) {
+        return *study.AtFinger(label, {x, y}, width, height, room);
+    });
 }
 
 void WebBoard::SetAnswer(int label, Answer answer) {
