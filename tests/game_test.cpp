@@ -233,6 +233,31 @@ TEST(Clock, SecsToMinsShowsMinutesAndSeconds) {
     }
 }
 
+// The host's timer may fire late, or not at all while the window stalls:
+// the ticks it missed come due at once when it runs again.
+TEST(Clock, TicksFollowTheWholeSecondsSinceTheStartHoweverLateTheTimerFires) {
+    TickClock clock;
+    EXPECT_EQ(clock.Due(5000), 0);  // not started
+    clock.Start(1000.5);
+    const struct {
+        double now;
+        int due;
+        double next;
+    } steps[] = {{1500, 0, 2000.5}, {2000.5, 1, 3000.5},  {2999, 0, 3000.5},
+                 {3001, 1, 4000.5}, {64000, 60, 64000.5}, {64000, 0, 64000.5}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.now);
+        EXPECT_EQ(clock.Due(s.now), s.due);
+        EXPECT_EQ(clock.NextDue(), s.next);
+    }
+    clock.Start(70000);  // running: its rhythm stays
+    EXPECT_EQ(clock.NextDue(), 64000.5);
+    clock.Stop();
+    EXPECT_EQ(clock.Due(90000), 0);
+    clock.Start(90000);
+    EXPECT_EQ(clock.NextDue(), 91000);
+}
+
 TEST_F(Game, EachTickAddsOneSecondToTimeShow) {
     StartInOrder();
     for (int s = 0; s < 61; ++s) game.Tidtagare_Timer();
