@@ -2,33 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "arms.h"
+#include "arms_pictures.h"
 #include "game/provinces.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTransform>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-QByteArray Drawing(int province) {
-    QFile file(ArmsResources().value(province));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QColor Ground(252, 252, 252);
 const QColor Blue(0, 91, 174), Gold(255, 204, 0), Silver(255, 255, 255), Red(206, 17, 38), Black(0, 0, 0);
@@ -105,25 +99,6 @@ TEST(Arms, NoTwoLookTheSameAtThirtyTwoPixels) {
     EXPECT_EQ(seen.size(), 25);
 }
 
-// The drawing without the elements whose id is in `ids`, each with all it holds.
-QByteArray Without(const QByteArray& svg, const std::set<QString>& ids) {
-    QByteArray out;
-    QXmlStreamReader reader(svg);
-    QXmlStreamWriter writer(&out);
-    int skipping = 0;  // depth inside a left-out element
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && (skipping > 0 || ids.count(reader.attributes().value("id").toString()))) {
-            ++skipping;
-        } else if (reader.isEndElement() && skipping > 0) {
-            --skipping;
-        } else if (skipping == 0) {
-            writer.writeCurrentToken(reader);
-        }
-    }
-    return reader.hasError() ? QByteArray() : out;
-}
-
 // By id, the pieces the blazon makes issue from the shield's edge: they may
 // reach it. Every drawing's ground, field, ground mask and outline carry ids
 // too and are left out with them; what stays is the charges.
@@ -162,14 +137,9 @@ TEST(Arms, EveryChargeStaysClearOfTheOutline) {
         std::set<QString> frame = {"ground", "field", "mask", "outline"};
         if (const auto issuing = Issuing.find(Arms[k].file); issuing != Issuing.end())
             frame.insert(issuing->second.begin(), issuing->second.end());
-        const QByteArray charges = Without(Drawing(k), frame);
-        QSvgRenderer renderer(charges);
-        ASSERT_TRUE(renderer.isValid());
-        QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
+        const QByteArray charges = Without(Drawing(k), [&](const QString& id) { return frame.count(id) > 0; });
+        const QImage image = RenderOnNothing(charges, 128);
+        ASSERT_FALSE(image.isNull());
         QRect stray;
         int count = 0;
         for (int y = 0; y < 128; ++y)
@@ -185,54 +155,45 @@ TEST(Arms, EveryChargeStaysClearOfTheOutline) {
 
 namespace {
 
-// One drawing at 32 px as a player's eye takes it in: blurred by a Gaussian
-// of 0.7 px (on the sRGB values, the edge pixels repeated), then in CIE Lab
-// (D65), one value a pixel, row by row.
-using Lab = std::array<double, 3>;
-
-std::vector<Lab> Seen(const QImage& arms) {
-    const int n = arms.width();
-    const double sigma = 0.7;
-    std::array<double, 7> kernel{};
-    double sum = 0;
-    for (int i = -3; i <= 3; ++i) sum += kernel[i + 3] = std::exp(-i * i / (2 * sigma * sigma));
-    for (double& k : kernel) k /= sum;
-    std::vector<std::array<double, 3>> rgb(n * n), across(n * n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const QRgb c = arms.pixel(x, y);
-            rgb[y * n + x] = {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
-        }
-    const auto blur = [&](const std::vector<std::array<double, 3>>& from, std::vector<std::array<double, 3>>& to,
-                          int dx, int dy) {
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                std::array<double, 3> c{};
-                for (int i = -3; i <= 3; ++i) {
-                    const int sx = std::clamp(x + i * dx, 0, n - 1), sy = std::clamp(y + i * dy, 0, n - 1);
-                    for (int ch = 0; ch < 3; ++ch) c[ch] += kernel[i + 3] * from[sy * n + sx][ch];
-                }
-                to[y * n + x] = c;
-            }
-    };
-    blur(rgb, across, 1, 0);
-    blur(across, rgb, 0, 1);
-    std::vector<Lab> lab(n * n);
-    for (int i = 0; i < n * n; ++i) {
-        double lin[3];
-        for (int ch = 0; ch < 3; ++ch) {
-            const double v = rgb[i][ch] / 255;
-            lin[ch] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        }
-        const double xyz[3] = {(0.4124 * lin[0] + 0.3576 * lin[1] + 0.1805 * lin[2]) / 0.95047,
-                               0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2],
-                               (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.08883};
-        double f[3];
-        for (int ch = 0; ch < 3; ++ch)
-            f[ch] = xyz[ch] > 216.0 / 24389 ? std::cbrt(xyz[ch]) : (24389.0 / 27 * xyz[ch] + 16) / 116;
-        lab[i] = {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+// The pixels of the 32 px picture whose centre lies inside the shield, and
+// those of them at least `inset` drawing units in from its edge.
+std::vector<int> Inside(double inset) {
+    QPainterPath shield = ArmsShield();
+    if (inset > 0) {
+        QPainterPathStroker edge;
+        edge.setWidth(2 * inset);
+        shield = shield.subtracted(edge.createStroke(shield));
     }
-    return lab;
+    QTransform toPixels;
+    toPixels.scale(32.0 / 128, 32.0 / 128);
+    shield = toPixels.map(shield);
+    std::vector<int> inside;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (shield.contains(QPointF(x + 0.5, y + 0.5))) inside.push_back(y * 32 + x);
+    return inside;
+}
+
+// Ranks every pair of the set by `figure`, prints the closest, and fails each
+// pair under `floor`. ARMS_ALL_PAIRS prints them all.
+void ExpectNoPairUnder(const std::function<double(int, int)>& figure, double floor) {
+    struct Pair {
+        double figure;
+        int a, b;
+    };
+    std::vector<Pair> pairs;
+    for (int a = 0; a < 25; ++a)
+        for (int b = a + 1; b < 25; ++b) pairs.push_back({figure(a, b), a, b});
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& p, const Pair& q) { return p.figure < q.figure; });
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& p = pairs[i];
+        const bool close = p.figure < floor;
+        if (i < 8 || close || qEnvironmentVariableIsSet("ARMS_ALL_PAIRS"))
+            std::printf("%3zu %7.3f  %s, %s\n", i + 1, p.figure, std::string(ProvinceCatalogue[p.a]).c_str(),
+                        std::string(ProvinceCatalogue[p.b]).c_str());
+        EXPECT_FALSE(close) << ProvinceCatalogue[p.a] << " and " << ProvinceCatalogue[p.b]
+                            << " look alike: " << p.figure << " < " << floor;
+    }
 }
 
 }  // namespace
@@ -244,38 +205,84 @@ std::vector<Lab> Seen(const QImage& arms) {
 // just under the closest pair of the set, so a new drawing that brings two
 // arms together shows here.
 TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
-    const double floor = 24.0;
-    QTransform toPixels;
-    toPixels.scale(32.0 / 128, 32.0 / 128);
-    const QPainterPath shield = toPixels.map(ArmsShield());
-    std::vector<int> inside;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            if (shield.contains(QPointF(x + 0.5, y + 0.5))) inside.push_back(y * 32 + x);
+    const std::vector<int> inside = Inside(0);
     ASSERT_GT(inside.size(), 600u);
     std::vector<std::vector<Lab>> seen;
     for (int k = 0; k < 25; ++k) seen.push_back(Seen(RenderArms(Drawing(k), 1.0)));
-    struct Pair {
-        double figure;
-        int a, b;
-    };
-    std::vector<Pair> pairs;
-    for (int a = 0; a < 25; ++a)
-        for (int b = a + 1; b < 25; ++b) {
+    ExpectNoPairUnder(
+        [&](int a, int b) {
             double total = 0;
             for (const int i : inside)
                 total += std::hypot(seen[a][i][0] - seen[b][i][0], seen[a][i][1] - seen[b][i][1],
                                     seen[a][i][2] - seen[b][i][2]);
-            pairs.push_back({total / double(inside.size()), a, b});
-        }
-    std::sort(pairs.begin(), pairs.end(), [](const Pair& p, const Pair& q) { return p.figure < q.figure; });
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const Pair& p = pairs[i];
-        const bool close = p.figure < floor;
-        if (i < 5 || close || qEnvironmentVariableIsSet("ARMS_ALL_PAIRS"))
-            std::printf("%6.1f  %s, %s\n", p.figure, std::string(ProvinceCatalogue[p.a]).c_str(),
-                        std::string(ProvinceCatalogue[p.b]).c_str());
-        EXPECT_FALSE(close) << ProvinceCatalogue[p.a] << " and " << ProvinceCatalogue[p.b]
-                            << " look alike: " << p.figure << " < " << floor;
+            return total / double(inside.size());
+        },
+        24.0);
+}
+
+namespace {
+
+// The charges of one drawing at 32 px as a glance takes them in, whatever the
+// field: each pixel's difference from the field tincture in CIE Lab, its
+// lightness in full and its hue at a third, each clamped at 30 (a charge
+// stands off the field or not; how far matters little), blurred by 3 px.
+using Standing = std::array<Plane, 3>;
+
+Standing StandingOff(const std::vector<Lab>& seen, const Lab& field) {
+    const double weight[3] = {1, 0.3, 0.3};
+    Standing planes;
+    for (int ch = 0; ch < 3; ++ch) {
+        Plane plane(seen.size());
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            plane[i] = weight[ch] * std::clamp((seen[i][ch] - field[ch]) / 30, -1.0, 1.0);
+        planes[ch] = Blur(plane, 32, 3.0);
     }
+    return planes;
+}
+
+double At(const Plane& plane, double x, double y) {
+    x = std::clamp(x, 0.0, 31.0);
+    y = std::clamp(y, 0.0, 31.0);
+    const int x0 = std::min(int(x), 30), y0 = std::min(int(y), 30);
+    const double fx = x - x0, fy = y - y0;
+    const auto p = [&](int dx, int dy) { return plane[(y0 + dy) * 32 + x0 + dx]; };
+    return (1 - fx) * (1 - fy) * p(0, 0) + fx * (1 - fy) * p(1, 0) + (1 - fx) * fy * p(0, 1) + fx * fy * p(1, 1);
+}
+
+// How far apart two drawings' charges lie once the second is fitted to the
+// first: moved by up to 2 px each way and scaled by up to 1.4 about the
+// middle, the least mean distance over `inside`, times 100. The same beast
+// drawn a little larger or further left is the same shape to a pupil.
+double ShapeApart(const Standing& a, const Standing& b, const std::vector<int>& inside) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const double scale : {1 / 1.4, 1 / std::sqrt(1.4), 1.0, std::sqrt(1.4), 1.4})
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                double total = 0;
+                for (const int i : inside) {
+                    const double x = (i % 32 - 15.5) * scale + 15.5 + dx, y = (i / 32 - 15.5) * scale + 15.5 + dy;
+                    total += std::hypot(a[0][i] - At(b[0], x, y), a[1][i] - At(b[1], x, y), a[2][i] - At(b[2], x, y));
+                }
+                best = std::min(best, total);
+            }
+    return 100 * best / double(inside.size());
+}
+
+}  // namespace
+
+// How alike the charges look at 32 px with the field taken out. The colour
+// figure above sees mostly the field; this one sees what stands on it, so two
+// arms whose charges a pupil mixes up show here even where their colours
+// average apart: a red field with four white roses and gold in the middle, a
+// white beast on blue with gold above its back. Over the pixels at least six
+// units inside the shield, clear of the outline every drawing shares. The
+// median pair of the set is about 75; pairs a pupil mixes up come under 18.
+// The floor lies just under the closest pair of the set.
+TEST(Arms, NoTwoHaveLookAlikeChargesAtThirtyTwoPixels) {
+    const std::vector<int> inside = Inside(6);
+    ASSERT_GT(inside.size(), 450u);
+    std::vector<Standing> standing;
+    for (int k = 0; k < 25; ++k)
+        standing.push_back(StandingOff(Seen(RenderArms(Drawing(k), 1.0)), LabOf(Arms[k].tincture)));
+    ExpectNoPairUnder([&](int a, int b) { return ShapeApart(standing[a], standing[b], inside); }, 10.0);
 }
