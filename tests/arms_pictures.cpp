@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QByteArray Drawing(int province) {
     QFile file(ArmsResources().value(province));
@@ -113,4 +114,87 @@ std::vector<Lab> Seen(const QImage& arms) {
         lab[i] = LabOfSrgb(srgb);
     }
     return lab;
+}
+
+namespace {
+
+// The squared distance transform of one row or column in place (Felzenszwalb
+// and Huttenlocher): f[q] becomes the least (q - p)^2 + f[p] over all p.
+void LowerEnvelope(std::vector<double>& f) {
+    const int n = int(f.size());
+    std::vector<int> at(n);
+    std::vector<double> from(n + 1), d(n);
+    const auto meet = [&](int q, int p) { return ((f[q] + q * q) - (f[p] + p * p)) / (2.0 * q - 2.0 * p); };
+    int k = 0;
+    from[0] = -std::numeric_limits<double>::infinity();
+    from[1] = std::numeric_limits<double>::infinity();
+    for (int q = 1; q < n; ++q) {
+        double s = meet(q, at[k]);
+        while (s <= from[k]) s = meet(q, at[--k]);
+        ++k;
+        at[k] = q;
+        from[k] = s;
+        from[k + 1] = std::numeric_limits<double>::infinity();
+    }
+    k = 0;
+    for (int q = 0; q < n; ++q) {
+        while (from[k + 1] < q) ++k;
+        d[q] = double(q - at[k]) * (q - at[k]) + f[at[k]];
+    }
+    f = std::move(d);
+}
+
+}  // namespace
+
+std::vector<double> DistanceToOutside(const std::vector<bool>& mask, int n) {
+    // Far beyond any squared distance in the picture, yet finite, so the
+    // envelope's crossings stay numbers.
+    const double far = 1e12;
+    std::vector<double> d(n * n), line(n);
+    for (int i = 0; i < n * n; ++i) d[i] = mask[i] ? far : 0;
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) line[y] = d[y * n + x];
+        LowerEnvelope(line);
+        for (int y = 0; y < n; ++y) d[y * n + x] = line[y];
+    }
+    for (int y = 0; y < n; ++y) {
+        std::copy_n(d.begin() + y * n, n, line.begin());
+        LowerEnvelope(line);
+        std::copy_n(line.begin(), n, d.begin() + y * n);
+    }
+    for (double& v : d) v = std::sqrt(v);
+    return d;
+}
+
+std::vector<Piece> Pieces(const std::vector<bool>& mask, int n, const std::vector<double>& weight) {
+    std::vector<int> label(n * n, -1);
+    std::vector<Piece> pieces;
+    std::vector<int> stack;
+    for (int start = 0; start < n * n; ++start) {
+        if (!mask[start] || label[start] >= 0) continue;
+        Piece piece;
+        double mass = 0, mx = 0, my = 0;
+        label[start] = int(pieces.size());
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int i = stack.back(), x = i % n, y = i / n;
+            stack.pop_back();
+            ++piece.area;
+            piece.bounds |= QRect(x, y, 1, 1);
+            mass += weight[i];
+            piece.peak = std::max(piece.peak, weight[i]);
+            mx += weight[i] * (x + 0.5);
+            my += weight[i] * (y + 0.5);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy, j = ny * n + nx;
+                    if (nx < 0 || ny < 0 || nx >= n || ny >= n || !mask[j] || label[j] >= 0) continue;
+                    label[j] = label[i];
+                    stack.push_back(j);
+                }
+        }
+        piece.centre = mass > 0 ? QPointF(mx / mass, my / mass) : QPointF();
+        pieces.push_back(piece);
+    }
+    return pieces;
 }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -36,3 +38,18 @@ Plane Blur(const Plane& plane, int n, double sigma);
 using Lab = std::array<double, 3>;
 std::vector<Lab> Seen(const QImage& arms);
 Lab LabOf(QColor colour);
+
+// For each pixel of a square mask n wide, the distance from its centre to the
+// nearest centre of a pixel outside the mask (0 outside it).
+std::vector<double> DistanceToOutside(const std::vector<bool>& mask, int n);
+
+// The 8-connected pieces of a square mask n wide, each with its pixel count,
+// bounds, and, of `weight` (one value a pixel), its centre of mass and its
+// greatest value.
+struct Piece {
+    int area = 0;
+    QRect bounds;
+    QPointF centre;
+    double peak = 0;
+};
+std::vector<Piece> Pieces(const std::vector<bool>& mask, int n, const std::vector<double>& weight);

@@ -109,47 +109,160 @@ const std::map<QString, std::set<QString>> Issuing = {
     {"21-vastmanland.svg", {"mount"}},           // the triple mount rises from the base
 };
 
-// Where a charge must not reach, one pixel to a drawing unit (the 128 px the
-// study tooltip shows): everything outside the shield and within five units
-// inside its edge. The outline covers two units inside the edge, and a charge
-// keeps at least one pixel at 32 px, four units, clear of it: six units. The
-// unit given back absorbs the anti-aliasing of a charge edge lying exactly six
-// units in, which can tint a pixel whose centre lies up to 0.71 units nearer
-// the edge, and the flattening of the curved base.
-QImage Band() {
-    const QPainterPath shield = ArmsShield();
+// The drawing's charges alone: without its frame, the pieces that issue from
+// the edge, and what `more` picks.
+QByteArray Charges(int k, const std::function<bool(const QString&)>& more = nullptr) {
+    std::set<QString> frame = {"ground", "field", "mask", "outline"};
+    if (const auto issuing = Issuing.find(Arms[k].file); issuing != Issuing.end())
+        frame.insert(issuing->second.begin(), issuing->second.end());
+    return Without(Drawing(k), [&](const QString& id) { return frame.count(id) > 0 || (more && more(id)); });
+}
+
+// The rules are checked on the drawings at four pixels to a unit.
+constexpr int Fine = 512, PerUnit = Fine / 128;
+
+// Where a charge must not reach: everything outside the shield and within six
+// units inside its edge. The outline covers two units inside the edge, and a
+// charge keeps at least one pixel at 32 px, four units, clear of it. A quarter
+// unit is given back for the anti-aliasing of an edge lying exactly six units
+// in and the flattening of the curved base.
+std::vector<bool> Band() {
     QPainterPathStroker edge;
-    edge.setWidth(2 * 5);
-    QImage band(128, 128, QImage::Format_Grayscale8);
+    edge.setWidth(2 * (6 - 0.25) * PerUnit);
+    const QPainterPath shield = QTransform::fromScale(PerUnit, PerUnit).map(ArmsShield());
+    QImage band(Fine, Fine, QImage::Format_Grayscale8);
     band.fill(255);
     QPainter painter(&band);  // not anti-aliased: a pixel is in or out by its centre
     painter.fillPath(shield, Qt::black);
     painter.fillPath(edge.createStroke(shield), Qt::white);
-    return band;
+    painter.end();
+    std::vector<bool> in(Fine * Fine);
+    for (int i = 0; i < Fine * Fine; ++i) in[i] = band.constScanLine(i / Fine)[i % Fine] != 0;
+    return in;
+}
+
+// Pixels as drawing units, for messages.
+std::string Units(const QRect& pixels) {
+    const QRectF u(QPointF(pixels.topLeft()) / PerUnit, QSizeF(pixels.size()) / PerUnit);
+    char text[80];
+    std::snprintf(text, sizeof text, "x %.1f..%.1f, y %.1f..%.1f", u.left(), u.right(), u.top(), u.bottom());
+    return text;
 }
 
 }  // namespace
 
 TEST(Arms, EveryChargeStaysClearOfTheOutline) {
-    const QImage band = Band();
+    const std::vector<bool> band = Band();
     for (int k = 0; k < 25; ++k) {
         SCOPED_TRACE(Arms[k].file);
-        std::set<QString> frame = {"ground", "field", "mask", "outline"};
-        if (const auto issuing = Issuing.find(Arms[k].file); issuing != Issuing.end())
-            frame.insert(issuing->second.begin(), issuing->second.end());
-        const QByteArray charges = Without(Drawing(k), [&](const QString& id) { return frame.count(id) > 0; });
-        const QImage image = RenderOnNothing(charges, 128);
+        const QImage image = RenderOnNothing(Charges(k), Fine);
         ASSERT_FALSE(image.isNull());
-        QRect stray;
-        int count = 0;
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x)
-                if (band.constScanLine(y)[x] != 0 && qAlpha(image.pixel(x, y)) != 0) {
-                    stray |= QRect(x, y, 1, 1);
-                    ++count;
-                }
-        EXPECT_EQ(count, 0) << "charge pixels at the edge, within x " << stray.left() << ".." << stray.right() << ", y "
-                            << stray.top() << ".." << stray.bottom();
+        std::vector<bool> stray(Fine * Fine);
+        for (int i = 0; i < Fine * Fine; ++i)
+            stray[i] = band[i] && qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(i / Fine))[i % Fine]) != 0;
+        for (const Piece& piece : Pieces(stray, Fine, std::vector<double>(Fine * Fine, 1.0)))
+            ADD_FAILURE() << "a charge within six units of the edge at " << Units(piece.bounds);
+    }
+}
+
+namespace {
+
+// The set's tinctures and its line work, as the rules tell them apart.
+const QColor LineWork(32, 32, 32), Green(0, 128, 56);
+const QColor Palette[] = {Gold, Silver, Red, Blue, Green, Black, LineWork};
+
+// Each pixel's place in Palette, or -1 where it is mostly transparent or a
+// blend of two.
+std::vector<int> Tinctures(const QImage& image) {
+    std::vector<int> out(image.width() * image.height(), -1);
+    for (int i = 0; i < int(out.size()); ++i) {
+        const QRgb c = reinterpret_cast<const QRgb*>(image.constScanLine(i / image.width()))[i % image.width()];
+        if (qAlpha(c) < 128) continue;
+        const QRgb seen = qUnpremultiply(c);
+        int best = -1, nearest = 48 * 48;
+        for (int t = 0; t < int(std::size(Palette)); ++t) {
+            const int dr = qRed(seen) - Palette[t].red(), dg = qGreen(seen) - Palette[t].green(),
+                      db = qBlue(seen) - Palette[t].blue(), d = dr * dr + dg * dg + db * db;
+            if (d < nearest) nearest = d, best = t;
+        }
+        out[i] = best;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Thin members are drawn in their tincture alone at least six units wide, so
+// that at 32 px each keeps a clean pixel of its colour. Each tincture of the
+// charges is opened with a disc 5.5 units across (half a unit for the
+// anti-aliased edges): what the disc cannot reach is narrower than that. A
+// pointed end (a horn's tip, a star's ray) leaves a sliver that widens to
+// where the disc reaches it. A member too thin, or drawn inside a contour that
+// eats its colour, leaves one that is nowhere five units wide; holding a whole
+// 32 px pixel's worth of colour (16 square units), it tints the pixels it
+// crosses without leaving one of them clean. Left out: the field's own
+// tincture (details inside a charge drawn in it), line work, and the elements
+// whose id begins with "detail": the armament the rules let be finer (claws,
+// talons, teeth, tongues, fins) and Bohuslän's ironwork on its gates.
+TEST(Arms, ThinMembersAreAtLeastSixUnitsWide) {
+    const double reach = 5.5 / 2 * PerUnit;
+    for (int k = 0; k < 25; ++k) {
+        SCOPED_TRACE(Arms[k].file);
+        const QImage image =
+            RenderOnNothing(Charges(k, [](const QString& id) { return id.startsWith("detail"); }), Fine);
+        ASSERT_FALSE(image.isNull());
+        const std::vector<int> tincture = Tinctures(image);
+        for (int t = 0; t < int(std::size(Palette)); ++t) {
+            if (Palette[t] == Arms[k].tincture || Palette[t] == LineWork) continue;
+            std::vector<bool> in(Fine * Fine);
+            for (int i = 0; i < Fine * Fine; ++i) in[i] = tincture[i] == t;
+            if (std::find(in.begin(), in.end(), true) == in.end()) continue;
+            const std::vector<double> depth = DistanceToOutside(in, Fine);
+            std::vector<bool> outsideCore(Fine * Fine);
+            for (int i = 0; i < Fine * Fine; ++i) outsideCore[i] = !(depth[i] > reach);
+            const std::vector<double> toCore = DistanceToOutside(outsideCore, Fine);
+            std::vector<bool> thin(Fine * Fine);
+            for (int i = 0; i < Fine * Fine; ++i) thin[i] = in[i] && toCore[i] > reach + 0.5;
+            for (const Piece& piece : Pieces(thin, Fine, depth))
+                if (piece.area >= 16 * PerUnit * PerUnit && piece.peak < 2.5 * PerUnit)
+                    ADD_FAILURE() << "a part in " << qPrintable(Palette[t].name()) << " under five units wide at "
+                                  << Units(piece.bounds) << ", " << piece.area / (PerUnit * PerUnit) << " square units";
+        }
+    }
+}
+
+// Roundels and roses, set singly or strewn, are centred on a pixel of the 32 px
+// picture (at a multiple of four units plus two), so each stays one crisp dot.
+// A round charge is told by its shape: a free-standing piece six to 32 units
+// across, as wide as high, filling more of its bounds than a beast does; its
+// centre is its centre of mass. The arms that have round charges must show
+// some, and no others any, or the test would be looking at nothing.
+TEST(Arms, RoundChargesSitOnThePixelGrid) {
+    const std::set<QString> strewn = {"05-gastrikland.svg", "13-narke.svg", "24-ostergotland.svg"};
+    for (int k = 0; k < 25; ++k) {
+        SCOPED_TRACE(Arms[k].file);
+        const QImage image = RenderOnNothing(Charges(k), Fine);
+        ASSERT_FALSE(image.isNull());
+        std::vector<bool> in(Fine * Fine);
+        std::vector<double> alpha(Fine * Fine);
+        for (int i = 0; i < Fine * Fine; ++i) {
+            alpha[i] = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(i / Fine))[i % Fine]) / 255.0;
+            in[i] = alpha[i] > 0;
+        }
+        int found = 0;
+        for (const Piece& piece : Pieces(in, Fine, alpha)) {
+            const QRect b = piece.bounds;
+            const bool round = b.width() >= 6 * PerUnit && b.width() <= 32 * PerUnit &&
+                               std::abs(b.width() - b.height()) <= b.width() / 10 &&
+                               piece.area >= 0.68 * b.width() * b.height();
+            if (!round) continue;
+            ++found;
+            const QPointF centre = piece.centre / PerUnit;
+            const auto offGrid = [](double v) { return std::abs(std::remainder(v - 2, 4)); };
+            EXPECT_LE(std::max(offGrid(centre.x()), offGrid(centre.y())), 0.25)
+                << "a round charge centred at " << centre.x() << ", " << centre.y();
+        }
+        EXPECT_EQ(found > 0, strewn.count(Arms[k].file) > 0) << found << " round charges";
     }
 }
 
@@ -200,8 +313,8 @@ void ExpectNoPairUnder(const std::function<double(int, int)>& figure, double flo
 
 // How alike two drawings look at 32 px: the mean CIE76 colour difference
 // (Euclidean distance in Lab) between them over the pixels whose centre lies
-// inside the shield; the median pair of the set is about 63. Two red beasts
-// walking on white, which a player mixes up, come under 20. The floor lies
+// inside the shield; the median pair of the set is about 65, and two arms
+// that share a field and a kind of beast on it come under 35. The floor lies
 // just under the closest pair of the set, so a new drawing that brings two
 // arms together shows here.
 TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
@@ -217,7 +330,7 @@ TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
                                     seen[a][i][2] - seen[b][i][2]);
             return total / double(inside.size());
         },
-        24.0);
+        25.0);
 }
 
 namespace {
@@ -276,7 +389,7 @@ double ShapeApart(const Standing& a, const Standing& b, const std::vector<int>& 
 // average apart: a red field with four white roses and gold in the middle, a
 // white beast on blue with gold above its back. Over the pixels at least six
 // units inside the shield, clear of the outline every drawing shares. The
-// median pair of the set is about 75; pairs a pupil mixes up come under 18.
+// median pair of the set is about 79; pairs a pupil mixes up come under 18.
 // The floor lies just under the closest pair of the set.
 TEST(Arms, NoTwoHaveLookAlikeChargesAtThirtyTwoPixels) {
     const std::vector<int> inside = Inside(6);
