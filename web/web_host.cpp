@@ -281,13 +281,17 @@ void WebHost::LoadTable(const std::string& bytes, const std::string& error) {
         Notice(
             "Ett spel avslutas just nu, så topplistan läses inte in.\n\n"
             "Välj filen igen när topplistan har visats.");
-    } else if (const RecordLines lines = ParseRecordFile(bytes); !LooksLikeRecordTable(lines)) {
+    } else if (const auto imported = ImportRecordFile(bytes); !imported) {
         Notice(
             "Filen ser inte ut som en topplista: ingen rad har formen\n"
             "25 04:17 2003-01-15 Namn\n\nDin topplista är orörd.");
     } else {
-        Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?",
-               [lines] { Page::Replace(RecordKey, FormatRecordFile(lines), PatienceMs()); });
+        // A teacher's file of the whole class's tables: its best ten,
+        // ranked as the game ranks, kept in the encoding the file came in.
+        Notice(Lines(ReportText(imported->best, imported->encoding)), "Ersätt din topplista med den här?",
+               [table = *imported] {
+                   Page::Replace(RecordKey, FormatRecordFile(table.best, table.encoding), PatienceMs());
+               });
     }
 }
 

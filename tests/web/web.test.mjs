@@ -625,23 +625,44 @@ test('a chosen table replaces the stored one only when it is one and the player 
   };
   const theirs = '24 01:00 2021-03-03 Deras\r\nrad två\r\n';
   try {
+    // A teacher's file of a class's tables, one after the other: its best
+    // ten of all, ranked as the game ranks, shown and kept.
+    const pupils = ['18 28:45 2024-05-02 Ada', '12 03:00 2024-05-02 Bo', '', 'Klass 4B', '25 28:00 2024-05-03 Cy',
+      '20 01:00 2024-05-03 Di', '20 00:59 2024-05-03 Ek', '09 00:10 2024-05-04 Fia', '17 05:00 2024-05-04 Gun',
+      '22 09:00 2024-05-05 Hå', '11 00:05 2024-05-05 Id', '25 27:59 2024-05-06 Jo', '05 00:01 2024-05-06 Kim'];
+    const best = ['25 27:59 2024-05-06 Jo', '25 28:00 2024-05-03 Cy', '22 09:00 2024-05-05 Hå', '20 00:59 2024-05-03 Ek',
+      '20 01:00 2024-05-03 Di', '18 28:45 2024-05-02 Ada', '17 05:00 2024-05-04 Gun', '12 03:00 2024-05-02 Bo',
+      '11 00:05 2024-05-05 Id', '09 00:10 2024-05-04 Fia'];
+    const [classShown] = await choose(pupils.join('\r\n'));
+    assert.deepEqual(classShown.split('\n').slice(0, 10), best);
+    await answer('ok');
+    assert.equal(await storedBecomes(page, (t) => t.startsWith('25 27')), `${best.join('\r\n')}\r\n`);
+
+    // A table a text editor saved as UTF-8, with its mark, is kept so.
+    const [marked] = await choose(Buffer.from('\uFEFF10 00:30 2003-01-01 Łukasz 李\r\n', 'utf8'));
+    assert.equal(marked.split('\n')[0], '10 00:30 2003-01-01 Łukasz 李');
+    await answer('ok');
+    assert.ok((await storedBecomes(page, (t) => t.startsWith('\u00EF\u00BB\u00BF10'))).startsWith('\u00EF\u00BB\u00BF10 00:30'));
+
+    // A line that is no record line is no result: it is left out.
+    await setStoredTable(page, stored);
     const [shown, question] = await choose(theirs);
-    assert.deepEqual([shown.split('\n').slice(0, 3), question],
-      [['24 01:00 2021-03-03 Deras', 'rad två', ''], 'Ersätt din topplista med den här?']);
+    assert.deepEqual([shown.split('\n').slice(0, 2), question],
+      [['24 01:00 2021-03-03 Deras', ''], 'Ersätt din topplista med den här?']);
     await answer('cancel');
     assert.equal(await storedTable(page), stored);
     await choose(theirs);
     await answer('ok');
-    assert.equal(await storedBecomes(page, (t) => t !== stored), `${theirs}${'\r\n'.repeat(8)}`);
+    assert.equal(await storedBecomes(page, (t) => t !== stored), `24 01:00 2021-03-03 Deras${'\r\n'.repeat(10)}`);
 
-    // Five megabytes: a record line, then one long line that is cut at 4 MiB.
-    const big = Buffer.concat([Buffer.from('23 02:00 2022-04-04 Stor\r\n'), Buffer.alloc(5 << 20, 'x')]);
+    // Five megabytes: a record line, one long line, and a record line after
+    // the first 4 MiB, which is not read.
+    const big = Buffer.concat([Buffer.from('23 02:00 2022-04-04 Stor\r\n'), Buffer.alloc(5 << 20, 'x'),
+      Buffer.from('\r\n25 00:01 2022-04-04 Bortom\r\n')]);
     const [bigShown] = await choose(big);
-    assert.deepEqual(bigShown.split('\n').slice(0, 2), ['23 02:00 2022-04-04 Stor', `${'x'.repeat(200)}\u2026`]);
+    assert.deepEqual(bigShown.split('\n').slice(0, 2), ['23 02:00 2022-04-04 Stor', '']);
     await answer('ok');
-    const kept = await storedBecomes(page, (t) => t.startsWith('23'));
-    assert.equal(kept.length, (4 << 20) + 18);  // the first 4 MiB, its last line's end and eight empty lines
-    assert.ok(kept.startsWith('23 02:00 2022-04-04 Stor\r\nxxx'));
+    assert.equal(await storedBecomes(page, (t) => t.startsWith('23')), `23 02:00 2022-04-04 Stor${'\r\n'.repeat(10)}`);
 
     for (const foreign of ['Hej!\r\nDet här är ett brev.\r\n', Buffer.from([0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10, 0, 0])]) {
       await setStoredTable(page, stored);
