@@ -527,14 +527,12 @@ test('a swipe down on the board does not reload the page', async () => {
   await page.close();
 });
 
-// In a high-contrast mode the browser gives text its own colours: the text
-// a screen reader reads over the blue panel must stay unseen.
-test('in forced colours the panel shows as the board draws it', async () => {
+// In a high-contrast mode the browser gives text and fields its own
+// colours: the text a screen reader reads over the blue panel must stay
+// unseen, and the board, a picture, look as it does.
+test('in forced colours the board shows as it draws itself, the panel\'s text unseen', async () => {
   const page = await openGame(shared.browser, shared.url);
-  const panel = async () => {
-    const box = await page.$eval('#Instructions', (e) => e.getBoundingClientRect().toJSON());
-    return decodePng(Buffer.from(await page.screenshot({ type: 'png', clip: { x: box.x, y: box.y, width: box.width, height: box.height } })));
-  };
+  const panel = async () => decodePng(Buffer.from(await (await page.$('#Landskap')).screenshot({ type: 'png' })));
   const plain = await panel();
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
