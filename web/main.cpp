@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "board/board_fit.h"
-#include "board/board_timing.h"
 #include "board/dialog_guard.h"
 #include "game/landskap.h"
 #include "web/web_board.h"
@@ -202,7 +201,6 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::constant("ButtonKind", int(BoardNavigator::Kind::Button));
     emscripten::constant("BoardWidth", BoardLayout::WindowWidth);
     emscripten::constant("TileSize", BoardLayout::TileSize);
-    emscripten::constant("PromptGuard", int(BoardTiming::PromptGuard.count()));
     emscripten::function("ArmsUrl", &ArmsUrl);
     emscripten::function("ArmsClass", &ArmsClass);
     emscripten::function(
