@@ -432,11 +432,11 @@ test('the Start rehearsed unseen after load leaves the board, the clock and the 
   await page.close();
 });
 
-// Plays a game through the board's own procedures in which Halland (6) and
-// Västergötland (21) are swapped, and answers its prompt: the review then
-// shows two pictures on either name.
+// Plays a game through the board's own procedures in which Södermanland
+// (16) and Västergötland (20) are swapped, and answers its prompt: the
+// review then shows two pictures on either name, with long captions.
 async function playWithASwap(page) {
-  await playAtOnce(page, { 6: 21, 21: 6 });
+  await playAtOnce(page, { 16: 20, 20: 16 });
   await dialogReady(page, 'prompt');
   await page.keyboard.type('Granskare');
   await page.keyboard.press('Enter');
@@ -452,7 +452,7 @@ test('a finger\'s tooltip stands clear of the finger, and a review tooltip stays
   const { page } = await touchPage(640, 360);
   await playWithASwap(page);
   const cdp = await page.createCDPSession();
-  for (const k of [0, 6, 12, 13, 21, 24]) {
+  for (const k of [0, 6, 12, 13, 16, 20, 24]) {
     const at = await page.$eval(`[id="Etikett(${k})"]`, (e) => {
       const r = e.getBoundingClientRect();
       return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
@@ -471,8 +471,8 @@ test('a finger\'s tooltip stands clear of the finger, and a review tooltip stays
   const narrow = await openGame(shared.browser, shared.url, { width: 320, height: 568, touch: true, mobile: true });
   await playWithASwap(narrow);
   await narrow.evaluate(() => {
-    const r = document.getElementById('Etikett(21)').getBoundingClientRect();
-    Module.Study(21, r.x + r.width / 2 + scrollX, r.y + r.height / 2 + scrollY, true);
+    const r = document.getElementById('Etikett(20)').getBoundingClientRect();
+    Module.Study(20, r.x + r.width / 2 + scrollX, r.y + r.height / 2 + scrollY, true);
   });
   const tip = await tipBox(narrow);
   assert.ok(tip && tip.left >= 0 && tip.right <= 320, `the review tooltip at 320 wide: ${JSON.stringify(tip)}`);
