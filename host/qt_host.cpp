@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <chrono>
@@ -68,6 +69,12 @@ QInputDialog& QtHost::Prompt() {
         // typed (it counts UTF-16 units, so never more characters).
         prompt->setInputMode(QInputDialog::TextInput);
         prompt->findChild<QLineEdit*>()->setMaxLength(int(NameLimit));
+        // Qt moves the focus to a pressed button before any event filter
+        // sees the press, so the guard that drops it comes too late: the
+        // double click that made the last pairing would leave the focus on
+        // OK, and the name typed next would go nowhere. The buttons take the
+        // focus from Tab alone; a click still answers.
+        for (QPushButton* button : prompt->findChildren<QPushButton*>()) button->setFocusPolicy(Qt::TabFocus);
         prompt->ensurePolished();
         prompt->adjustSize();
         prompt->winId();  // its native window too

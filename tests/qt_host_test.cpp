@@ -22,6 +22,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -275,6 +277,52 @@ TEST(NamePrompt, AfterTheGuardOnlyAFreshKeyAnswersAndTheFieldKeepsAHundredCharac
     });
     EXPECT_TRUE(focused);
     EXPECT_EQ(answer, "Bo");
+}
+
+// In the field, typing is typing from the first moment: a Space too.
+TEST(NamePrompt, ANameTypedAtOnceKeepsItsSpaces) {
+    NamePrompt prompt;
+    prompt.host.promptGuard = std::chrono::hours(1);  // everything comes early
+    const auto answer = prompt.Ask([&] {
+        QTest::keyClicks(prompt.field, "Åsa Öberg, dag ett");
+        prompt.dialog->accept();
+    });
+    EXPECT_EQ(answer, "Åsa Öberg, dag ett");
+}
+
+// Types `text` into a window as the window system delivers keys: each
+// character's key goes down and up, on the window and not on one widget.
+void TypeInto(QWindow* window, const QString& text) {
+    for (const QChar c : text) {
+        // Qt's keys for Latin-1 are the capitals' code points: Key_Aring, Key_Space.
+        const int key = int(c.toUpper().unicode());
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress,
+                                                                                            key, Qt::NoModifier, c);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease,
+                                                                                            key, Qt::NoModifier, c);
+    }
+}
+
+// The double click that made the last pairing, its second half on OK where
+// the prompt opened: a press, a release, a press and a double click and a
+// release, through the window. The focus stays in the field, and the name
+// typed at once is the name saved, spaces and all.
+TEST(NamePrompt, ADoubleClickOnOkLeavesTheFocusInTheFieldAndTypingTypesAtOnce) {
+    NamePrompt prompt;
+    prompt.host.promptGuard = std::chrono::hours(1);  // everything comes early
+    bool focused = false, open = false;
+    const auto answer = prompt.Ask([&] {
+        QPushButton* ok = prompt.Button("OK");
+        QTest::mouseDClick(prompt.dialog->windowHandle(), Qt::LeftButton, {},
+                           ok->mapTo(prompt.dialog, ok->rect().center()));
+        focused = prompt.FieldHasFocus();
+        TypeInto(prompt.dialog->windowHandle(), "Åsa Öberg, dag ett");
+        open = prompt.dialog->isVisible();
+        prompt.dialog->accept();
+    });
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(answer, "Åsa Öberg, dag ett");
 }
 
 TEST(QtHostServices, SeedIsTheTimeOfDay) {
