@@ -17,7 +17,9 @@
 int main(int argc, char** argv) {
     std::optional<std::uint32_t> deal;
     if (const auto status = HandleCommandLine(argc, argv, deal)) return *status;
+    std::optional<ScreenOpening> opening(std::in_place);
     QApplication app(argc, argv);
+    opening.reset();
     // The class in the window's WM_CLASS, and the desktop file a desktop
     // matches the window with, for its icon and its launcher.
     QApplication::setApplicationName("Landskap");

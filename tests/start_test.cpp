@@ -3,9 +3,12 @@
 
 #include "host/window_place.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <cstring>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,47 @@ TEST(CommandLine, AnswersHelpAndVersionRefusesTheUnknownAndBadDealsAndSaysWhenTh
         // The usage goes on past its first line.
         EXPECT_EQ(program.readAllStandardOutput().left(qsizetype(std::strlen(c.out))).toStdString(), c.out);
         EXPECT_EQ(program.readAllStandardError().toStdString(), c.err);
+    }
+}
+
+// An X display number nobody serves: no socket of that number, in the file
+// system or among the abstract ones.
+QString FreeDisplay() {
+    QFile sockets("/proc/net/unix");
+    const QByteArray listening = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (int n = 4242;; ++n) {
+        const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
+        if (!QFileInfo::exists(socket) && !listening.contains(("@" + socket + "\n").toUtf8()))
+            return QString(":%1").arg(n);
+    }
+}
+
+// A screen that is named but cannot be reached: a DISPLAY nobody answers
+// at, a Wayland socket alone that is gone. The program's own line and status
+// 1, as with no screen at all, and none of Qt's messages.
+TEST(CommandLine, AScreenThatCannotBeReachedGetsTheProgramsOwnLineAndStatusOne) {
+    QTemporaryDir runtime;
+    const QString display = FreeDisplay();
+    const struct {
+        const char* variable;
+        QString value;
+    } cases[] = {{"DISPLAY", display}, {"WAYLAND_DISPLAY", "landskap-ingen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            environment.remove(variable);
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert(c.variable, c.value);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(LANDSKAP_PROGRAM);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "landskap: når inte skärmen att öppna fönstret på (" +
+                                                                    std::string(c.variable) + "=" +
+                                                                    c.value.toStdString() + ")\n");
     }
 }
 
