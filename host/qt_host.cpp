@@ -3,6 +3,7 @@
 
 #include "host/qt_host.h"
 
+#include "board/board_texts.h"
 #include "game/deal.h"
 #include "host/prompt_guard.h"
 #include "host/report_box.h"
@@ -47,7 +48,9 @@ std::uint32_t QtHost::Seed() {
 }
 
 void QtHost::ShowDeal(std::uint32_t deal) {
-    if (firstDeal) window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
+    if (!firstDeal) return;
+    window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
+    if (dealShown) dealShown(BoardTexts::DealShown(deal));
 }
 
 Date QtHost::Today() {

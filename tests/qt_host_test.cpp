@@ -5,6 +5,7 @@
 #include "disk_fixture.h"
 #include "game/landskap.h"
 #include "host/board_widget.h"
+#include "host/caption_label.h"
 #include "host/file_io.h"
 #include "host/qt_host.h"
 #include "host/report_box.h"
@@ -360,6 +361,7 @@ TEST(QtHostServices, TheRecordFileIsJoinedToItsFolderByOneSeparator) {
 TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
+    host.dealShown = [&board](const std::string& text) { board.ShowDeal(QString::fromStdString(text)); };
     host.PlayDeals(7);
     Landskap game(host, board);
     board.Attach(game);
@@ -367,6 +369,8 @@ TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     const PictureSet pictures = BuildPictureSet(game.GetProvinceNames(), 1.0);
     board.UsePictures(pictures);
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
+    const auto shown = [&] { return board.findChild<CaptionLabel*>("Giv")->Text(); };
+    EXPECT_EQ(shown(), "giv 7");  // beside the board too: no title shows on a projector
     const auto start = [&] { QTest::mouseClick(board.findChild<QWidget*>("Start"), Qt::LeftButton); };
     start();
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
@@ -379,6 +383,7 @@ TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     }
     start();
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 8");
+    EXPECT_EQ(shown(), "giv 8");
     game.ExitMe_Click();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "host/board_widget.h"
 #include "host/window_place.h"
 
 #include <QFile>
@@ -89,25 +90,30 @@ TEST(CommandLine, AScreenThatCannotBeReachedGetsTheProgramsOwnLineAndStatusOne) 
     }
 }
 
-TEST(WindowPlace, CentredWhenItFitsElseFromTheAreasEdge) {
+// The window opens as large as whole device pixels allow on the screen, or
+// smaller where it must be, centred, with room for its title bar above it.
+TEST(WindowPlace, TheBoardFitsTheScreenByWholeFactorsCentredWithItsTitleBarOnIt) {
     // clang-format off
-    const struct { QRect available; QPoint at; } cases[] = {
-        {{0, 0, 1280, 1024}, {356, 312}},
-        {{0, 27, 1280, 997}, {356, 325}},   // below a top panel
-        {{0, 0, 426, 341}, {0, 0}},         // 1280 × 1024 at a scale of 3
-        {{10, 27, 416, 314}, {10, 27}},
-        {{0, 0, 1280, 341}, {356, 0}},      // too low only: the top, centred across
-        {{50, 0, 500, 1024}, {50, 312}},
+    const struct { QRect available; bool row; QRect placed; const char* what; } cases[] = {
+        {{0, 0, 1920, 1080}, false, {392, 140, 1136, 800}, "twice the design"},
+        {{0, 0, 1920, 1080}, true, {392, 120, 1136, 840}, "the same with the row below"},
+        {{0, 27, 1280, 997}, false, {72, 125, 1136, 800}, "below a top panel"},
+        {{0, 0, 640, 400}, false, {70, 40, 500, 352}, "1280 x 800 at a scale of 2: smaller"},
+        {{0, 0, 426, 320}, false, {20, 40, 387, 272}, "640 x 480 at a scale of 1.5"},
     };
     // clang-format on
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.available.x() << "," << c.available.y() << " " << c.available.width()
-                                        << "x" << c.available.height());
-        QWidget window;
-        window.setFixedSize(568, 400);
+        SCOPED_TRACE(c.what);
+        BoardWidget window;
+        if (c.row) window.ShowDeal("giv 7");
         PlaceWindow(window, c.available);
-        EXPECT_EQ(window.pos(), c.at);
-        EXPECT_EQ(window.size(), QSize(568, 400));
+        EXPECT_EQ(window.geometry(), c.placed);
+        // The board fills it: its corner, Avsluta and the score are in it.
+        EXPECT_EQ(window.findChild<QWidget*>("Target")->pos(), QPoint(0, 0));
+        for (const char* control : {"ExitMe", "Etikett(24)", "Poäng"}) {
+            const QWidget* shown = window.findChild<QWidget*>(QString::fromUtf8(control));
+            EXPECT_TRUE(window.rect().contains(QRect(shown->mapTo(&window, QPoint()), shown->size()))) << control;
+        }
     }
 }
 
