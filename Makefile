@@ -10,8 +10,8 @@ JOBS  ?= $(shell nproc)
 # Debian packages the build and the tests need: qt6-wayland lets the game
 # open its window in a Wayland session; scdoc writes the manual page; the
 # last three run the window under Xvfb and read its WM_CLASS.
-PACKAGES = cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-wayland \
-           libgtest-dev fonts-dejavu-core scdoc xvfb x11-utils xdotool
+PACKAGES = cmake make g++ clang clang-format libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev \
+           qt6-wayland libgtest-dev fonts-dejavu-core scdoc xvfb x11-utils xdotool
 
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)
@@ -36,7 +36,7 @@ PREFIX ?= /usr/local
 SANITIZERS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 FUZZ_SECONDS ?= 5
 
-.PHONY: run test build deps sanitize fuzz arms-sheet install package clean
+.PHONY: run test build deps format sanitize threads fuzz arms-sheet install package clean
 .PHONY: bench bench-build bench-startup bench-idle bench-latency web web-run web-test bench-web
 
 run: build
@@ -48,15 +48,19 @@ run: build
 # keeps a player from the game (the sanitizer build, from the same sources,
 # still fails the tests on it).
 WERROR ?= OFF
-sanitize fuzz web: WERROR = ON
+sanitize threads fuzz web: WERROR = ON
 CONFIGURE = -DLANDSKAP_WERROR=$(WERROR)
 
 # Each stage prints its own summary: the sanitizer suite, the fuzzer, the
 # web host in the browser, and last the plain suite, so its summary closes
 # the output.
 test: NEEDED = $(PACKAGES) $(WEB_PACKAGES)
-test: build sanitize fuzz web-test
+test: build format sanitize threads fuzz web-test
 	cd $(BUILD) && ctest --output-on-failure
+
+# The C++ sources as .clang-format has them: a file that is not fails the run.
+format: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror && echo "Format: every C++ file as .clang-format has it"
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE)
@@ -67,6 +71,13 @@ sanitize: deps
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(SANITIZERS)" $(CONFIGURE)
 	cmake --build $(BUILD)-asan -j$(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure
+
+# The code that runs on several threads, the arms rendered on every core,
+# built with ThreadSanitizer and run once.
+threads: deps
+	cmake -S . -B $(BUILD)-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=-fsanitize=thread" $(CONFIGURE)
+	cmake --build $(BUILD)-tsan --target picture_tests -j$(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD)-tsan/tests/picture_tests --gtest_filter='Pictures.Arms*'
 
 # The record table fuzzer, for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=3600 for a long run).
 # New inputs it finds go to $(BUILD)-fuzz/corpus; tests/fuzz/corpus holds the seeds.
@@ -176,7 +187,7 @@ deps:
 # Every build goes, but not the table `make run` plays on: $(BUILD)/app/Record.dat
 # (a file or a link) stays where it is.
 clean:
-	rm -rf "$(BUILD)-asan" "$(BUILD)-fuzz" "$(BUILD)-bench" "$(BUILD)-deb" "$(WEB_BUILD)" node_modules
+	rm -rf "$(BUILD)-asan" "$(BUILD)-tsan" "$(BUILD)-fuzz" "$(BUILD)-bench" "$(BUILD)-deb" "$(WEB_BUILD)" node_modules
 	if [ -e "$(BUILD)/app/Record.dat" ] || [ -L "$(BUILD)/app/Record.dat" ]; then \
 	    find "$(BUILD)" -mindepth 1 ! -path "$(BUILD)/app" ! -path "$(BUILD)/app/Record.dat" -delete; \
 	else rm -rf "$(BUILD)"; fi

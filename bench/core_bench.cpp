@@ -75,7 +75,7 @@ void BM_RecordFileRankAndSave(benchmark::State& state) {
     const std::filesystem::path dir = mkdtemp(pattern);
     QObject context;
     DiskRecordStore store(context, dir.string());
-    store.Replace(FullTable());
+    store.Replace(FullTable(), [](const FileResult&) {});
     for (auto _ : state) {
         FileResult lock;
         store.Lock([&](const FileResult& result) { lock = result; });  // answers at once when nobody holds it
@@ -87,7 +87,8 @@ void BM_RecordFileRankAndSave(benchmark::State& state) {
         // saves the same table.
         lines[10] = "09 01:30 2003-01-15 Ny spelare";
         SortRecords(lines, 0, 10);
-        const FileResult saved = store.Replace(FormatRecordFile(lines));
+        FileResult saved;
+        store.Replace(FormatRecordFile(lines), [&](const FileResult& result) { saved = result; });
         store.Unlock();
         if (!lock.ok() || !saved.ok()) state.SkipWithError("record file not saved");
         benchmark::DoNotOptimize(lines);

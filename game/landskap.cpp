@@ -8,6 +8,7 @@
 #include "records/record_file.h"
 #include "records/record_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -165,31 +166,54 @@ void Landskap::AskName() {
     });
 }
 
+// Reads, ranks and writes the table between Lock and Unlock. A table that
+// cannot be read is left as it is; so is one whose lock was not had.
 void Landskap::SaveAndReport(const std::string& line, const FileResult& lock) {
-    const std::string problem = RankAndSave(line, lock);
-    if (lock.ok()) host.Store().Unlock();
-    const auto report = [this] { host.MsgBox(ReportText(Records), [this] { Ending = false; }); };
-    if (problem.empty()) report();
-    else host.Warning(problem, report);
-}
-
-// Ranks the new line into the table on disk and writes the table back.
-// Returns what the player must be told if the file was left as it was.
-std::string Landskap::RankAndSave(const std::string& line, const FileResult& lock) {
     RecordStore& store = host.Store();
     const FileContents file = store.Read(RecordReadLimit);
     const bool readable = file.status != FileResult::Status::Failed;
+    TableEncoding = readable ? RecordFileEncoding(file.bytes) : RecordEncoding::Windows1252;
     const RecordLines stored = readable ? ParseRecordFile(file.bytes) : RecordLines{};
     std::copy(stored.begin(), stored.end(), Records.begin());
     Records[10] = line;
     SortRecords(Records, 0, 10);
 
-    if (!readable)
-        return "Topplistan i filen\n" + store.Name() + "\nkunde inte läsas (" + file.reason +
-               ").\n\nFilen lämnas som den är, och ditt resultat sparas inte i den.";
-    const FileResult saved = lock.ok() ? store.Replace(FormatRecordFile(Records)) : lock;
-    if (saved.ok()) return {};
-    return "Topplistan kunde inte sparas i filen\n" + store.Name() + "\n(" + saved.reason + ").\n\n" +
-           (file.status == FileResult::Status::Missing ? "Ingen fil har skapats" : "Filen är orörd") +
-           ", och ditt resultat är inte sparat.";
+    if (!readable) return Report(lock, line, ReadProblem(file.reason));
+    const bool hadTable = file.status != FileResult::Status::Missing;
+    if (!lock.ok()) return Report(lock, line, SaveProblem(lock.reason, hadTable));
+    store.Replace(FormatRecordFile(Records, TableEncoding), [this, lock, line, hadTable](const FileResult& saved) {
+        Report(lock, line, saved.ok() ? std::string() : SaveProblem(saved.reason, hadTable));
+    });
+}
+
+// The table as it stands after the game. Where it could not be saved, the
+// player is told first, and the report says which of its lines is not kept.
+void Landskap::Report(const FileResult& lock, const std::string& line, const std::string& problem) {
+    if (lock.ok()) host.Store().Unlock();
+    std::string report = ReportText(Records, TableEncoding);
+    const auto row = std::find(Records.begin(), Records.begin() + 10, line);
+    if (!problem.empty() && row != Records.begin() + 10)
+        report += "\r\nDitt resultat på rad " + std::to_string(row - Records.begin() + 1) + " är inte sparat.\r\n";
+    const auto show = [this, report] { host.MsgBox(report, [this] { Ending = false; }); };
+    if (problem.empty()) show();
+    else host.Warning(problem, show);
+}
+
+std::string Landskap::ReadProblem(const std::string& reason) const {
+    const RecordStore& store = host.Store();
+    if (store.KeptIn() == RecordStore::Keeper::Browser)
+        return "Topplistan i webbläsarens lagring kunde inte läsas (" + reason +
+               ").\n\nDen lämnas som den är, och ditt resultat sparas inte i den.";
+    return "Topplistan i filen\n" + store.Name() + "\nkunde inte läsas (" + reason +
+           ").\n\nFilen lämnas som den är, och ditt resultat sparas inte i den.";
+}
+
+std::string Landskap::SaveProblem(const std::string& reason, bool hadTable) const {
+    const RecordStore& store = host.Store();
+    if (store.KeptIn() == RecordStore::Keeper::Browser)
+        return "Topplistan kunde inte sparas i webbläsarens lagring (" + reason + ").\n\n" +
+               (hadTable ? "Den sparade topplistan är orörd" : "Ingen topplista har sparats") +
+               ", och ditt resultat är inte sparat.";
+    return "Topplistan kunde inte sparas i filen\n" + store.Name() + "\n(" + reason + ").\n\n" +
+           (hadTable ? "Filen är orörd" : "Ingen fil har skapats") + ", och ditt resultat är inte sparat.";
 }

@@ -6,6 +6,7 @@
 #include "game/board_window.h"
 #include "game/deal.h"
 #include "game/host_services.h"
+#include "records/record_file.h"
 
 #include <array>
 #include <cstdint>
@@ -70,6 +71,8 @@ private:
     // From the game end until the player has closed the report: the prompt,
     // the file work and the messages. Start waits for it.
     bool Ending = false;
+    // The table is written back in the encoding it came in.
+    RecordEncoding TableEncoding = RecordEncoding::Windows1252;
 
     void LayoutTiles();
     void FillProvinceNames();
@@ -79,7 +82,9 @@ private:
     void TellAnswers();
     void AskName();
     void SaveAndReport(const std::string& line, const FileResult& lock);
-    std::string RankAndSave(const std::string& line, const FileResult& lock);
+    void Report(const FileResult& lock, const std::string& line, const std::string& problem);
+    std::string ReadProblem(const std::string& reason) const;
+    std::string SaveProblem(const std::string& reason, bool hadTable) const;
 
     HostServices& host;
     BoardWindow& board;

@@ -32,13 +32,21 @@ public:
 
     virtual ~RecordStore() = default;
 
-    // What the player's messages call the table, as they name a file.
+    // What the player knows the table as: a file, or the storage a browser
+    // keeps for the page, which the player never sees by any name.
+    enum class Keeper { File, Browser };
+    virtual Keeper KeptIn() const { return Keeper::File; }
+    // The table's file, as the player's messages name it; or, in a browser,
+    // the key it is kept under.
     virtual std::string Name() const = 0;
     // At most `limit` bytes from the start of the table; Missing when there
     // is no table at all.
     virtual FileContents Read(std::size_t limit) = 0;
-    // Replaces the table as a whole: on failure the old one is left untouched.
-    virtual FileResult Replace(const std::string& bytes) = 0;
+    // Replaces the table as a whole, and answers once the new table is kept
+    // for good (a browser's storage commits after the game has returned to
+    // the page); on failure the old one is left untouched. A host may answer
+    // before it returns.
+    virtual void Replace(const std::string& bytes, std::function<void(FileResult)> done) = 0;
     // Keeps other copies of the game away from the table between reading and
     // writing it. Answers through the callback, as a host may have to return
     // to its event loop first; gives up after LockPatience and answers with

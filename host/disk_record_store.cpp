@@ -19,7 +19,9 @@ std::string DiskRecordStore::Name() const { return path; }
 
 FileContents DiskRecordStore::Read(std::size_t limit) { return ReadFileBytes(path, limit); }
 
-FileResult DiskRecordStore::Replace(const std::string& bytes) { return WriteFileAtomically(path, bytes); }
+void DiskRecordStore::Replace(const std::string& bytes, std::function<void(FileResult)> done) {
+    done(WriteFileAtomically(path, bytes));
+}
 
 // The data folder is made here, when a table is first saved in it, so a
 // failure to make it is told with the reason, in the save's message.

@@ -22,7 +22,7 @@ public:
 
     std::string Name() const override;  // the file's path
     FileContents Read(std::size_t limit) override;
-    FileResult Replace(const std::string& bytes) override;
+    void Replace(const std::string& bytes, std::function<void(FileResult)> done) override;  // answers at once
     void Lock(std::function<void(FileResult)> locked) override;
     void Unlock() override;
 

@@ -6,36 +6,50 @@
 #include "records/windows1252.h"
 #include "text/utf8.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-RecordLines ParseRecordFile(std::string_view bytes) {
-    const bool utf8 = bytes.starts_with(ByteOrderMark);
+RecordEncoding RecordFileEncoding(std::string_view bytes) {
+    return bytes.starts_with(ByteOrderMark) ? RecordEncoding::Utf8 : RecordEncoding::Windows1252;
+}
+
+void ForEachRecordLine(std::string_view bytes, std::size_t most, const std::function<void(std::string)>& line) {
+    const bool utf8 = RecordFileEncoding(bytes) == RecordEncoding::Utf8;
     if (utf8) bytes.remove_prefix(ByteOrderMark.size());
-    RecordLines lines;
     std::size_t start = 0;
-    for (int k = 0; k < RecordCount && start < bytes.size(); ++k) {
+    for (std::size_t k = 0; k < most && start < bytes.size(); ++k) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view line = bytes.substr(start, end - start);
-        lines[k] = utf8 ? DecodeUtf8(line) : DecodeWindows1252(line);
+        const std::string_view text = bytes.substr(start, end - start);
+        line(utf8 ? DecodeUtf8(text) : DecodeWindows1252(text));
         start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
     }
+}
+
+RecordLines ParseRecordFile(std::string_view bytes) {
+    RecordLines lines;
+    std::size_t k = 0;
+    ForEachRecordLine(bytes, RecordCount, [&](std::string line) { lines[k++] = std::move(line); });
     return lines;
 }
 
-std::string FormatRecordFile(std::span<const std::string> records) {
-    std::string bytes;
-    for (int k = 0; k < RecordCount; ++k) bytes += EncodeWindows1252(records[k]) + "\r\n";
+std::string FormatRecordFile(std::span<const std::string> records, RecordEncoding encoding) {
+    const bool utf8 = encoding == RecordEncoding::Utf8;
+    std::string bytes(utf8 ? ByteOrderMark : "");
+    for (int k = 0; k < RecordCount; ++k) bytes += (utf8 ? records[k] : EncodeWindows1252(records[k])) + "\r\n";
     return bytes;
 }
 
-std::string ReportText(std::span<const std::string> records) {
+std::string ReportText(std::span<const std::string> records, RecordEncoding encoding) {
     std::string text;
-    for (int k = 0; k < RecordCount; ++k) text += DecodeWindows1252(EncodeWindows1252(records[k])) + "\r\n";
+    for (int k = 0; k < RecordCount; ++k)
+        text +=
+            (encoding == RecordEncoding::Utf8 ? records[k] : DecodeWindows1252(EncodeWindows1252(records[k]))) + "\r\n";
     return text;
 }
 

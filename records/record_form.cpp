@@ -3,7 +3,11 @@
 
 #include "records/record_form.h"
 
+#include "records/record_table.h"
+
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -32,4 +36,20 @@ bool IsRecordLine(std::string_view line) {
 bool LooksLikeRecordTable(const RecordLines& lines) {
     const bool empty = std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); });
     return empty || std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return IsRecordLine(l); });
+}
+
+std::optional<ImportedTable> ImportRecordFile(std::string_view bytes) {
+    std::array<std::string, RecordCount + 1> table;
+    bool any = false, text = false;
+    ForEachRecordLine(bytes, std::numeric_limits<std::size_t>::max(), [&](std::string line) {
+        text = text || !line.empty();
+        if (!IsRecordLine(line)) return;
+        any = true;
+        table[RecordCount] = std::move(line);
+        SortRecords(table, 0, RecordCount);
+    });
+    if (text && !any) return std::nullopt;
+    ImportedTable imported{{}, RecordFileEncoding(bytes)};
+    std::move(table.begin(), table.begin() + RecordCount, imported.best.begin());
+    return imported;
 }

@@ -5,6 +5,7 @@
 
 #include "records/record_file.h"
 
+#include <optional>
 #include <string_view>
 
 // Whether a line has the form the game writes: score, time, date and a name,
@@ -16,3 +17,14 @@ bool IsRecordLine(std::string_view line);
 // it is empty, or at least one of its lines is a record line. A picture or a
 // letter has none, and taking it in would push the player's results out.
 bool LooksLikeRecordTable(const RecordLines& lines);
+
+// A table read in from a file the player chose: a teacher may hand in the
+// tables of a whole class, one after the other, as one file. Every record
+// line the bytes hold counts, ranked as the game ranks, as if each were a
+// game ending in the file's order; the best ten are the table. Nothing when
+// the bytes hold text but no record line.
+struct ImportedTable {
+    RecordLines best;
+    RecordEncoding encoding;
+};
+std::optional<ImportedTable> ImportRecordFile(std::string_view bytes);

@@ -233,6 +233,31 @@ TEST(Clock, SecsToMinsShowsMinutesAndSeconds) {
     }
 }
 
+// The host's timer may fire late, or not at all while the window stalls:
+// the ticks it missed come due at once when it runs again.
+TEST(Clock, TicksFollowTheWholeSecondsSinceTheStartHoweverLateTheTimerFires) {
+    TickClock clock;
+    EXPECT_EQ(clock.Due(5000), 0);  // not started
+    clock.Start(1000.5);
+    const struct {
+        double now;
+        int due;
+        double next;
+    } steps[] = {{1500, 0, 2000.5}, {2000.5, 1, 3000.5},  {2999, 0, 3000.5},
+                 {3001, 1, 4000.5}, {64000, 60, 64000.5}, {64000, 0, 64000.5}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.now);
+        EXPECT_EQ(clock.Due(s.now), s.due);
+        EXPECT_EQ(clock.NextDue(), s.next);
+    }
+    clock.Start(70000);  // running: its rhythm stays
+    EXPECT_EQ(clock.NextDue(), 64000.5);
+    clock.Stop();
+    EXPECT_EQ(clock.Due(90000), 0);
+    clock.Start(90000);
+    EXPECT_EQ(clock.NextDue(), 91000);
+}
+
 TEST_F(Game, EachTickAddsOneSecondToTimeShow) {
     StartInOrder();
     for (int s = 0; s < 61; ++s) game.Tidtagare_Timer();
@@ -402,21 +427,29 @@ TEST_F(Game, LongNamesAreCutSoTheTableStaysWithinWhatIsRead) {
     EXPECT_EQ(host.files[RecordPath], kept + kept + "25 00:01 2003-01-15 C\r\n" + stored + "\r\n\r\n\r\n\r\n\r\n");
 }
 
-// A table a text editor saved as UTF-8 ranks as it reads, and is written
-// back in the game's own code page, as any name is.
-TEST_F(Game, TableSavedAsUtf8WithAMarkRanksAndIsWrittenBackAsWindows1252) {
-    host.files[RecordPath] =
-        "\xEF\xBB\xBF"
-        "20 05:00 2002-12-24 \xC3\x85sa \xC5\x81\xC3\xB3"
-        "d\xC5\xBA\r\n";
-    host.typedNames = {"Bo"};
+// A table a text editor saved as UTF-8 ranks as it reads, and goes back as
+// UTF-8 with its mark: a name the code page lacks keeps every character, in
+// the file and in the report.
+TEST_F(Game, TableSavedAsUtf8WithAMarkRanksAndIsWrittenBackAsUtf8) {
+    const std::string kept = "20 05:00 2002-12-24 \xC5\x81ukasz \xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x8D\r\n";
+    host.files[RecordPath] = "\xEF\xBB\xBF" + kept;
+    host.typedNames = {"Åsa"};
     PlayGame(1, [](int i) { return (i + 1) % 25; });
-    const std::string file = host.files[RecordPath];
-    EXPECT_EQ(file.substr(0, file.find("\r\n00")),
-              "20 05:00 2002-12-24 \xC5sa ?\xF3"
-              "d?");
-    const std::string report = "20 05:00 2002-12-24 Åsa ?ód?\r\n00 00:01 2003-01-15 Bo\r\n";
+    std::string file = "\xEF\xBB\xBF" + kept + "00 00:01 2003-01-15 \xC3\x85sa\r\n";
+    for (int k = 2; k < 10; ++k) file += "\r\n";
+    EXPECT_EQ(host.files[RecordPath], file);
+    const std::string report = "20 05:00 2002-12-24 Łukasz 李小龍\r\n00 00:01 2003-01-15 Åsa\r\n";
     EXPECT_EQ(host.shown.at(0).substr(0, report.size()), report);
+}
+
+TEST_F(Game, UnreadableBrowserStorageIsToldInTheBrowsersWords) {
+    host.keeper = RecordStore::Keeper::Browser;
+    host.unreadable[RecordPath] = "webbläsaren låter inte sidan använda sin lagring";
+    PlayGame(2, [](int i) { return i; });
+    EXPECT_EQ(host.warnings, std::vector<std::string>{"Topplistan i webbläsarens lagring kunde inte läsas "
+                                                      "(webbläsaren låter inte sidan använda sin lagring).\n\n"
+                                                      "Den lämnas som den är, och ditt resultat sparas inte i den."});
+    EXPECT_EQ(host.warnings[0].find(RecordPath), std::string::npos);
 }
 
 TEST_F(Game, UnreadableRecordFileIsLeftAloneWithAMessage) {
@@ -441,7 +474,47 @@ TEST_F(Game, FailedSaveShowsAMessageAndStillTheReport) {
     EXPECT_NE(host.warnings[0].find(RecordPath), std::string::npos);
     EXPECT_NE(host.warnings[0].find("Ingen fil har skapats"), std::string::npos);  // there was none
     EXPECT_EQ(host.warnings[0].find("orörd"), std::string::npos);
+    // The report does not pass the unsaved result off as part of the table.
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_TRUE(host.shown[0].ends_with("\r\n\r\nDitt resultat på rad 1 är inte sparat.\r\n")) << host.shown[0];
+}
+
+// A browser's storage answers the save once its transaction commits: the
+// report waits for that answer, and a commit that fails is told as a save
+// that failed, in the browser's own words.
+TEST_F(Game, TheReportWaitsForTheSaveToBeKeptForGood) {
+    host.keeper = RecordStore::Keeper::Browser;
+    host.holdSaves = true;
+    host.files[RecordPath] = "25 00:01 2001-01-01 A\r\n";
+    host.typedNames = {"B", "C"};
+    PlayGame(2, [](int i) { return i; });
+    EXPECT_TRUE(host.shown.empty());
+    host.saves.at(0)();
     EXPECT_EQ(host.shown.size(), 1u);
+    EXPECT_TRUE(host.warnings.empty());
+
+    host.unwritable[RecordPath] = "webbläsarens lagring är full";
+    PlayGame(3, [](int i) { return i; });
+    EXPECT_EQ(host.shown.size(), 1u);
+    host.saves.at(1)();
+    EXPECT_EQ(host.warnings, std::vector<std::string>{
+                                 "Topplistan kunde inte sparas i webbläsarens lagring (webbläsarens lagring är full)."
+                                 "\n\nDen sparade topplistan är orörd, och ditt resultat är inte sparat."});
+    ASSERT_EQ(host.shown.size(), 2u);
+    EXPECT_NE(host.shown[1].find("\r\nDitt resultat på rad 3 är inte sparat.\r\n"), std::string::npos);
+    EXPECT_EQ(host.events.back(), "report");
+}
+
+// A result that does not make the ten is not in the report: nothing to say
+// of it.
+TEST_F(Game, AnUnsavedResultOutsideTheTenIsNotMentioned) {
+    std::string ten;
+    for (int k = 0; k < 10; ++k) ten += "25 00:00 2001-01-01 X\r\n";
+    host.files[RecordPath] = ten;
+    host.lockResult = {FileResult::Status::Failed, "ett annat spel sparar just nu"};
+    PlayGame(5, [](int i) { return i; });
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0], ten);
 }
 
 TEST_F(Game, TableIsReadAndWrittenUnderTheLockAfterTheNameIsTyped) {

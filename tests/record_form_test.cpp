@@ -47,7 +47,37 @@ TEST(RecordForm, ATableIsEmptyOrHoldsARecordLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(LooksLikeRecordTable(ParseRecordFile(c.bytes)), c.table);
+        EXPECT_EQ(ImportRecordFile(c.bytes).has_value(), c.table);
     }
+}
+
+// A teacher's file of the pupils' tables, one after the other: the best ten
+// of all its record lines, ranked as the game ranks (ties in the file's
+// order), and nothing that is not a record line.
+TEST(RecordForm, AnImportRanksEveryRecordLineOfTheFileAndKeepsTheBestTen) {
+    std::string file;
+    for (int pupil = 0; pupil < 3; ++pupil) {
+        for (int k = 0; k < 10; ++k)
+            file += std::to_string(10 + k) + " 28:" + std::to_string(10 + pupil) + " 2026-12-0" +
+                    std::to_string(pupil + 1) + " Elev " + std::to_string(pupil) + "\r\n";
+        file += "en rad som inte hör hit\r\n";
+    }
+    file += "25 28:00 2026-12-04 B\xE4st\n18 28:45 2026-12-04 Sist";
+    const auto imported = ImportRecordFile(file);
+    ASSERT_TRUE(imported);
+    const RecordLines best = {"25 28:00 2026-12-04 Bäst",   "19 28:10 2026-12-01 Elev 0", "19 28:11 2026-12-02 Elev 1",
+                              "19 28:12 2026-12-03 Elev 2", "18 28:10 2026-12-01 Elev 0", "18 28:11 2026-12-02 Elev 1",
+                              "18 28:12 2026-12-03 Elev 2", "18 28:45 2026-12-04 Sist",   "17 28:10 2026-12-01 Elev 0",
+                              "17 28:11 2026-12-02 Elev 1"};
+    EXPECT_EQ(imported->best, best);
+    EXPECT_EQ(imported->encoding, RecordEncoding::Windows1252);
+
+    const auto marked = ImportRecordFile(
+        "\xEF\xBB\xBF"
+        "10 00:30 2003-01-01 \xC5\x81ukasz\r\n");
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->best[0], "10 00:30 2003-01-01 Łukasz");
+    EXPECT_EQ(marked->encoding, RecordEncoding::Utf8);
 }
 
 }  // namespace

@@ -151,6 +151,22 @@ TEST(RecordFile, ByteOrderMarkAtTheStartMeansUtf8) {
     ExpectRead(cases);
 }
 
+// A table that came as UTF-8 goes back as UTF-8, with its mark, every
+// character kept, in the file and in the report.
+TEST(RecordFile, WritesATableBackInTheEncodingItCameIn) {
+    const std::string marked =
+        "\xEF\xBB\xBF"
+        "10 00:30 2003-01-01 \xC5\x81ukasz \xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x8D\r\n";
+    ASSERT_EQ(RecordFileEncoding(marked), RecordEncoding::Utf8);
+    const RecordLines lines = ParseRecordFile(marked);
+    std::string file = marked;
+    for (int k = 1; k < 10; ++k) file += "\r\n";
+    EXPECT_EQ(FormatRecordFile(lines, RecordEncoding::Utf8), file);
+    const std::string shown = "10 00:30 2003-01-01 Łukasz 李小龍\r\n";
+    EXPECT_EQ(ReportText(lines, RecordEncoding::Utf8).substr(0, shown.size()), shown);
+    EXPECT_EQ(RecordFileEncoding("10 00:30 2003-01-01 \xC5sa\r\n"), RecordEncoding::Windows1252);
+}
+
 TEST(RecordFile, NameKeepsItsFirstHundredCharactersWithControlsAsSpaces) {
     const std::string longest = [] {
         std::string s;

@@ -39,7 +39,7 @@ public:
     RecordStore& Store() override { return *this; }
     std::string Name() const override { return {}; }
     FileContents Read(std::size_t) override { return {}; }
-    FileResult Replace(const std::string&) override { return {}; }
+    void Replace(const std::string&, std::function<void(FileResult)>) override {}
     void Lock(std::function<void(FileResult)>) override {}
     void Unlock() override {}
     void InputBox(const std::string&, const std::string&, std::function<void(std::string)>) override {}

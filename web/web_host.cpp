@@ -94,12 +94,11 @@ FileContents WebHost::Read(std::size_t limit) {
 }
 
 // The write is put into the transaction; whether it holds is known when the
-// transaction commits, and until then the game's next message waits.
-FileResult WebHost::Replace(const std::string& bytes) {
+// transaction commits (Saved).
+void WebHost::Replace(const std::string& bytes, std::function<void(FileResult)> done) {
     const std::string error = Page::Write(RecordKey, bytes);
-    if (!error.empty()) return {FileResult::Status::Failed, StorageReason(error)};
-    saving = true;
-    return {};
+    if (!error.empty()) return done({FileResult::Status::Failed, StorageReason(error)});
+    saved = std::move(done);
 }
 
 void WebHost::Lock(std::function<void(FileResult)> then) {
@@ -118,18 +117,12 @@ void WebHost::LockAnswered(const std::string& error) {
 // The transaction commits, and the lock ends, once the game has returned.
 void WebHost::Unlock() {}
 
+// The game end's transaction is over: it wrote nothing unless Replace waits.
 void WebHost::Saved(const std::string& error) {
-    if (!std::exchange(saving, false)) return;
-    auto report = std::exchange(held, {});
-    if (error.empty()) {
-        if (report) report();
-        return;
-    }
-    Warning("Topplistan kunde inte sparas i filen\n" + Name() + "\n(" + StorageReason(error) +
-                ").\n\nDen sparade topplistan är orörd, och ditt resultat är inte sparat.",
-            [report] {
-                if (report) report();
-            });
+    if (!saved) return;
+    FileResult result;
+    if (!error.empty()) result = {FileResult::Status::Failed, StorageReason(error)};
+    std::exchange(saved, {})(result);
 }
 
 void WebHost::InputBox(const std::string& prompt, const std::string& title, std::function<void(std::string)> then) {
@@ -149,10 +142,6 @@ void WebHost::Warning(const std::string& text, std::function<void()> then) {
 }
 
 void WebHost::Tell(const std::string& heading, const std::string& text, bool fixedWidth, std::function<void()> then) {
-    if (saving) {
-        held = [this, heading, text, fixedWidth, then] { Tell(heading, text, fixedWidth, then); };
-        return;
-    }
     closed = std::move(then);
     Element("messageTitle").set("textContent", heading);
     val body = Element("messageText");
@@ -197,11 +186,11 @@ void WebHost::End() {
     closed = {};
     accepted = {};
     deferred.clear();
-    held = {};
+    saved = {};
     Page::End();
 }
 
-bool WebHost::GameEnding() const { return !deferred.empty() || answered || locked || saving || held || closed; }
+bool WebHost::GameEnding() const { return !deferred.empty() || answered || locked || saved || closed; }
 
 void WebHost::Notice(const std::string& text, const std::string& question, std::function<void()> then) {
     if (ended) return;

@@ -35,9 +35,11 @@ public:
     void EnableTimer(bool on) override;
     void End() override;
 
-    std::string Name() const override { return RecordKey; }  // what the messages call the file
+    Keeper KeptIn() const override { return Keeper::Browser; }
+    std::string Name() const override { return RecordKey; }
     FileContents Read(std::size_t limit) override;
-    FileResult Replace(const std::string& bytes) override;
+    // Answers once the game end's transaction has committed, or failed.
+    void Replace(const std::string& bytes, std::function<void(FileResult)> done) override;
     void Lock(std::function<void(FileResult)> locked) override;
     void Unlock() override;
 
@@ -79,10 +81,7 @@ private:
     std::function<void()> closed;
     std::function<void()> accepted;
     std::vector<std::function<void()>> deferred;
-    // Between the game end's write and its commit, the report waits: a
-    // write the browser refuses at the commit must be told first.
-    bool saving = false;
-    std::function<void()> held;
+    std::function<void(FileResult)> saved;  // the game end's write, until it commits
     bool ended = false;
     // Why the last game end got no transaction: its read has no table then.
     std::string lockReason;

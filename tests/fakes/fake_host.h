@@ -36,6 +36,9 @@ struct FakeHost : HostServices, RecordStore, RandomSource {
     std::vector<std::string> warnings;
     bool timerOn = false, ended = false;
     bool holdDeferred = false;
+    bool holdSaves = false;
+    std::vector<std::function<void()>> saves;  // held answers of Replace
+    Keeper keeper = Keeper::File;
     std::vector<std::function<void()>> deferred;
 
     // Queues draws that deal province order[i] to tile i.
@@ -75,13 +78,19 @@ struct FakeHost : HostServices, RecordStore, RandomSource {
         }
         return result;
     }
-    FileResult Replace(const std::string& bytes) override {
+    // Answers at once, unless a test holds the answer back, as a browser's
+    // storage does until its transaction commits.
+    void Replace(const std::string& bytes, std::function<void(FileResult)> done) override {
         events.push_back("write");
         const std::string& path = recordName;
-        if (auto bad = unwritable.find(path); bad != unwritable.end()) return {FileResult::Status::Failed, bad->second};
-        files[path] = bytes;
-        return {};
+        FileResult result;
+        if (auto bad = unwritable.find(path); bad != unwritable.end())
+            result = {FileResult::Status::Failed, bad->second};
+        else files[path] = bytes;
+        if (holdSaves) saves.push_back([done, result] { done(result); });
+        else done(result);
     }
+    Keeper KeptIn() const override { return keeper; }
     void Lock(std::function<void(FileResult)> locked) override {
         events.push_back("lock");
         locked(lockResult);

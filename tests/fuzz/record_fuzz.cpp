@@ -117,8 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(after.begin(), after.end());
     Check(before == after);
 
-    // Exactly ten CR LF lines, and every stored line written back byte for byte.
-    const std::string written = FormatRecordFile(table);
+    // Exactly ten CR LF lines, in the encoding the table came in, and every
+    // stored line written back byte for byte.
+    const std::string written = FormatRecordFile(table, RecordFileEncoding(file));
     Check(std::count(written.begin(), written.end(), '\n') == 10);
     Check(std::count(written.begin(), written.end(), '\r') == 10);
     for (std::size_t at = written.find('\n'); at != std::string::npos; at = written.find('\n', at + 1))
@@ -130,15 +131,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!marked) Check(EncodeWindows1252(stored[k]) == raw[k]);
         else Check(WellFormed(stored[k]) && (stored[k] == raw[k] || !WellFormed(raw[k])));
     }
+    const RecordLines reread = ParseRecordFile(written);
+    // A table that came as UTF-8 keeps its mark and reads back as it was
+    // ranked, the new name's every character included.
+    if (marked) {
+        Check(written.starts_with(mark));
+        for (int k = 0; k < 10; ++k) Check(reread[k] == table[k]);
+        return 0;
+    }
     // A damaged line that starts with the mark may rank first; the file then
     // reads as UTF-8 next time, which the checks above cover.
     if (written.starts_with(mark)) return 0;
-    const RecordLines reread = ParseRecordFile(written);
     for (int k = 0; k < 10; ++k) Check(reread[k] == DecodeWindows1252(EncodeWindows1252(table[k])));
-    // Lines read as Windows-1252 come back as they were; one read as UTF-8
-    // may hold what the code page lacks, and keeps what the check above says.
+    // Lines read as Windows-1252 come back as they were; the new line may
+    // hold what the code page lacks, and keeps what the check above says.
     for (int k = 0; k < 10; ++k)
-        if (!marked && (table[k] != newLine || std::find(stored.begin(), stored.end(), table[k]) != stored.end()))
+        if (table[k] != newLine || std::find(stored.begin(), stored.end(), table[k]) != stored.end())
             Check(reread[k] == table[k]);
     return 0;
 }

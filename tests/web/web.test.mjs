@@ -593,7 +593,7 @@ test('a chosen table replaces the stored one only when it is one and the player 
 test('storage that refuses the table gives a Swedish message naming why, and still the report', async () => {
   const cases = [
     { refuse: () => { IDBObjectStore.prototype.put = () => { throw new DOMException('full', 'QuotaExceededError'); }; },
-      warning: /^Topplistan kunde inte sparas i filen\nLandskap\/Record\.dat\n\(webbläsarens lagring är full\)/ },
+      warning: /^Topplistan kunde inte sparas i webbläsarens lagring \(webbläsarens lagring är full\)/ },
     { refuse: () => {
       const put = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (...args) {
@@ -604,9 +604,9 @@ test('storage that refuses the table gives a Swedish message naming why, and sti
         }
         return request;
       };
-    }, warning: /^Topplistan kunde inte sparas i filen\nLandskap\/Record\.dat\n\(webbläsarens lagring svarade med ett fel \(AbortError\)\)/ },
+    }, warning: /^Topplistan kunde inte sparas i webbläsarens lagring \(webbläsarens lagring svarade med ett fel \(AbortError\)\)/ },
     { refuse: () => { indexedDB.open = () => { throw new DOMException('blocked', 'SecurityError'); }; },
-      warning: /^Topplistan i filen\nLandskap\/Record\.dat\nkunde inte läsas \(webbläsaren låter inte sidan använda sin lagring\)/,
+      warning: /^Topplistan i webbläsarens lagring kunde inte läsas \(webbläsaren låter inte sidan använda sin lagring\)/,
       blocked: true },
   ];
   for (const { refuse, warning, blocked } of cases) {
@@ -620,6 +620,8 @@ test('storage that refuses the table gives a Swedish message naming why, and sti
     assert.match(await closeMessage(page), warning);
     const report = await closeMessage(page);
     assert.match(report.split('\n')[0], line(25, 'Full'));
+    // The report does not pass the result off as saved.
+    assert.match(report, /\nDitt resultat på rad 1 är inte sparat\.\n/);
     if (blocked) {
       // Nor can the table be downloaded: a message, not a file of ten empty lines.
       assert.equal(await download(page), null);

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Landskap developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "board/board_layout.h"
+#include "board/board_navigator.h"
+#include "board/board_study.h"
+#include "game/board_window.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// What a host shows of the board: the board model tells it, and never asks
+// it anything back. A host keeps nothing of the board's state but what it
+// needs to paint.
+class BoardView {
+public:
+    using Caption = BoardWindow::Caption;
+    using Control = BoardNavigator::Control;
+
+    // Where the study tooltip goes: at a point of the board, then moved by
+    // `offset` pixels of the screen (clear of the pointer's own picture, or
+    // beside a name), then back onto the screen where it would leave it
+    // (BoardStudy::KeptInside).
+    struct TipPlace {
+        BoardStudy::Point at;
+        BoardLayout::Spot offset;
+        bool operator==(const TipPlace&) const = default;
+    };
+
+    virtual ~BoardView() = default;
+
+    // Tile `tile` shows at `at`, empty, in the colour of the board's field.
+    virtual void PlaceTile(int tile, BoardLayout::Box at) = 0;
+    virtual void ShowArms(int tile, int province) = 0;  // province -1: an empty tile
+    virtual void ShowLamp(int label, bool green) = 0;
+    // A value caption's text, and what a screen reader hears of it.
+    virtual void ShowCaption(Caption caption, const std::string& text, const std::string& spoken) = 0;
+    // The province names the name labels show, in label order.
+    virtual void ShowNames(const std::array<std::string, 25>& names) = 0;
+    // What a screen reader says of a control: its name, and what it tells
+    // beside it ("Grön lampa"; empty for nothing).
+    virtual void Describe(Control control, const std::string& name, const std::string& description) = 0;
+    // The keyboard's focus frame, and a screen reader's focus, on `control`;
+    // none once the keyboard has left the board.
+    virtual void ShowFocus(std::optional<Control> control) = 0;
+    virtual void ShowTip(const BoardStudy::Tip& tip, TipPlace place) = 0;
+    virtual void HideTip() = 0;
+};
