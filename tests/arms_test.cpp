@@ -2,33 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "arms.h"
+#include "arms_pictures.h"
 #include "game/provinces.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTransform>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-QByteArray Drawing(int province) {
-    QFile file(ArmsResources().value(province));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QColor Ground(252, 252, 252);
 const QColor Blue(0, 91, 174), Gold(255, 204, 0), Silver(255, 255, 255), Red(206, 17, 38), Black(0, 0, 0);
@@ -105,25 +99,6 @@ TEST(Arms, NoTwoLookTheSameAtThirtyTwoPixels) {
     EXPECT_EQ(seen.size(), 25);
 }
 
-// The drawing without the elements whose id is in `ids`, each with all it holds.
-QByteArray Without(const QByteArray& svg, const std::set<QString>& ids) {
-    QByteArray out;
-    QXmlStreamReader reader(svg);
-    QXmlStreamWriter writer(&out);
-    int skipping = 0;  // depth inside a left-out element
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && (skipping > 0 || ids.count(reader.attributes().value("id").toString()))) {
-            ++skipping;
-        } else if (reader.isEndElement() && skipping > 0) {
-            --skipping;
-        } else if (skipping == 0) {
-            writer.writeCurrentToken(reader);
-        }
-    }
-    return reader.hasError() ? QByteArray() : out;
-}
-
 // By id, the pieces the blazon makes issue from the shield's edge: they may
 // reach it. Every drawing's ground, field, ground mask and outline carry ids
 // too and are left out with them; what stays is the charges.
@@ -134,148 +109,293 @@ const std::map<QString, std::set<QString>> Issuing = {
     {"21-vastmanland.svg", {"mount"}},           // the triple mount rises from the base
 };
 
-// Where a charge must not reach, one pixel to a drawing unit (the 128 px the
-// study tooltip shows): everything outside the shield and within five units
-// inside its edge. The outline covers two units inside the edge, and a charge
-// keeps at least one pixel at 32 px, four units, clear of it: six units. The
-// unit given back absorbs the anti-aliasing of a charge edge lying exactly six
-// units in, which can tint a pixel whose centre lies up to 0.71 units nearer
-// the edge, and the flattening of the curved base.
-QImage Band() {
-    const QPainterPath shield = ArmsShield();
+// The drawing's charges alone: without its frame, the pieces that issue from
+// the edge, and what `more` picks.
+QByteArray Charges(int k, const std::function<bool(const QString&)>& more = nullptr) {
+    std::set<QString> frame = {"ground", "field", "mask", "outline"};
+    if (const auto issuing = Issuing.find(Arms[k].file); issuing != Issuing.end())
+        frame.insert(issuing->second.begin(), issuing->second.end());
+    return Without(Drawing(k), [&](const QString& id) { return frame.count(id) > 0 || (more && more(id)); });
+}
+
+// The rules are checked on the drawings at four pixels to a unit.
+constexpr int Fine = 512, PerUnit = Fine / 128;
+
+// Where a charge must not reach: everything outside the shield and within six
+// units inside its edge. The outline covers two units inside the edge, and a
+// charge keeps at least one pixel at 32 px, four units, clear of it. A quarter
+// unit is given back for the anti-aliasing of an edge lying exactly six units
+// in and the flattening of the curved base.
+std::vector<bool> Band() {
     QPainterPathStroker edge;
-    edge.setWidth(2 * 5);
-    QImage band(128, 128, QImage::Format_Grayscale8);
+    edge.setWidth(2 * (6 - 0.25) * PerUnit);
+    const QPainterPath shield = QTransform::fromScale(PerUnit, PerUnit).map(ArmsShield());
+    QImage band(Fine, Fine, QImage::Format_Grayscale8);
     band.fill(255);
     QPainter painter(&band);  // not anti-aliased: a pixel is in or out by its centre
     painter.fillPath(shield, Qt::black);
     painter.fillPath(edge.createStroke(shield), Qt::white);
-    return band;
+    painter.end();
+    std::vector<bool> in(Fine * Fine);
+    for (int i = 0; i < Fine * Fine; ++i) in[i] = band.constScanLine(i / Fine)[i % Fine] != 0;
+    return in;
+}
+
+// Pixels as drawing units, for messages.
+std::string Units(const QRect& pixels) {
+    const QRectF u(QPointF(pixels.topLeft()) / PerUnit, QSizeF(pixels.size()) / PerUnit);
+    char text[80];
+    std::snprintf(text, sizeof text, "x %.1f..%.1f, y %.1f..%.1f", u.left(), u.right(), u.top(), u.bottom());
+    return text;
 }
 
 }  // namespace
 
 TEST(Arms, EveryChargeStaysClearOfTheOutline) {
-    const QImage band = Band();
+    const std::vector<bool> band = Band();
     for (int k = 0; k < 25; ++k) {
         SCOPED_TRACE(Arms[k].file);
-        std::set<QString> frame = {"ground", "field", "mask", "outline"};
-        if (const auto issuing = Issuing.find(Arms[k].file); issuing != Issuing.end())
-            frame.insert(issuing->second.begin(), issuing->second.end());
-        const QByteArray charges = Without(Drawing(k), frame);
-        QSvgRenderer renderer(charges);
-        ASSERT_TRUE(renderer.isValid());
-        QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        QRect stray;
-        int count = 0;
-        for (int y = 0; y < 128; ++y)
-            for (int x = 0; x < 128; ++x)
-                if (band.constScanLine(y)[x] != 0 && qAlpha(image.pixel(x, y)) != 0) {
-                    stray |= QRect(x, y, 1, 1);
-                    ++count;
-                }
-        EXPECT_EQ(count, 0) << "charge pixels at the edge, within x " << stray.left() << ".." << stray.right() << ", y "
-                            << stray.top() << ".." << stray.bottom();
+        const QImage image = RenderOnNothing(Charges(k), Fine);
+        ASSERT_FALSE(image.isNull());
+        std::vector<bool> stray(Fine * Fine);
+        for (int i = 0; i < Fine * Fine; ++i)
+            stray[i] = band[i] && qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(i / Fine))[i % Fine]) != 0;
+        for (const Piece& piece : Pieces(stray, Fine, std::vector<double>(Fine * Fine, 1.0)))
+            ADD_FAILURE() << "a charge within six units of the edge at " << Units(piece.bounds);
     }
 }
 
 namespace {
 
-// One drawing at 32 px as a player's eye takes it in: blurred by a Gaussian
-// of 0.7 px (on the sRGB values, the edge pixels repeated), then in CIE Lab
-// (D65), one value a pixel, row by row.
-using Lab = std::array<double, 3>;
+// The set's tinctures and its line work, as the rules tell them apart.
+const QColor LineWork(32, 32, 32), Green(0, 128, 56);
+const QColor Palette[] = {Gold, Silver, Red, Blue, Green, Black, LineWork};
 
-std::vector<Lab> Seen(const QImage& arms) {
-    const int n = arms.width();
-    const double sigma = 0.7;
-    std::array<double, 7> kernel{};
-    double sum = 0;
-    for (int i = -3; i <= 3; ++i) sum += kernel[i + 3] = std::exp(-i * i / (2 * sigma * sigma));
-    for (double& k : kernel) k /= sum;
-    std::vector<std::array<double, 3>> rgb(n * n), across(n * n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const QRgb c = arms.pixel(x, y);
-            rgb[y * n + x] = {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
+// Each pixel's place in Palette, or -1 where it is mostly transparent or a
+// blend of two.
+std::vector<int> Tinctures(const QImage& image) {
+    std::vector<int> out(image.width() * image.height(), -1);
+    for (int i = 0; i < int(out.size()); ++i) {
+        const QRgb c = reinterpret_cast<const QRgb*>(image.constScanLine(i / image.width()))[i % image.width()];
+        if (qAlpha(c) < 128) continue;
+        const QRgb seen = qUnpremultiply(c);
+        int best = -1, nearest = 48 * 48;
+        for (int t = 0; t < int(std::size(Palette)); ++t) {
+            const int dr = qRed(seen) - Palette[t].red(), dg = qGreen(seen) - Palette[t].green(),
+                      db = qBlue(seen) - Palette[t].blue(), d = dr * dr + dg * dg + db * db;
+            if (d < nearest) nearest = d, best = t;
         }
-    const auto blur = [&](const std::vector<std::array<double, 3>>& from, std::vector<std::array<double, 3>>& to,
-                          int dx, int dy) {
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                std::array<double, 3> c{};
-                for (int i = -3; i <= 3; ++i) {
-                    const int sx = std::clamp(x + i * dx, 0, n - 1), sy = std::clamp(y + i * dy, 0, n - 1);
-                    for (int ch = 0; ch < 3; ++ch) c[ch] += kernel[i + 3] * from[sy * n + sx][ch];
-                }
-                to[y * n + x] = c;
-            }
-    };
-    blur(rgb, across, 1, 0);
-    blur(across, rgb, 0, 1);
-    std::vector<Lab> lab(n * n);
-    for (int i = 0; i < n * n; ++i) {
-        double lin[3];
-        for (int ch = 0; ch < 3; ++ch) {
-            const double v = rgb[i][ch] / 255;
-            lin[ch] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        }
-        const double xyz[3] = {(0.4124 * lin[0] + 0.3576 * lin[1] + 0.1805 * lin[2]) / 0.95047,
-                               0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2],
-                               (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.08883};
-        double f[3];
-        for (int ch = 0; ch < 3; ++ch)
-            f[ch] = xyz[ch] > 216.0 / 24389 ? std::cbrt(xyz[ch]) : (24389.0 / 27 * xyz[ch] + 16) / 116;
-        lab[i] = {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+        out[i] = best;
     }
-    return lab;
+    return out;
 }
 
 }  // namespace
 
-// How alike two drawings look at 32 px: the mean CIE76 colour difference
-// (Euclidean distance in Lab) between them over the pixels whose centre lies
-// inside the shield; the median pair of the set is about 63. Two red beasts
-// walking on white, which a player mixes up, come under 20. The floor lies
-// just under the closest pair of the set, so a new drawing that brings two
-// arms together shows here.
-TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
-    const double floor = 24.0;
+// Thin members are drawn in their tincture alone at least six units wide, so
+// that at 32 px each keeps a clean pixel of its colour. Each tincture of the
+// charges is opened with a disc 5.5 units across (half a unit for the
+// anti-aliased edges): what the disc cannot reach is narrower than that. A
+// pointed end (a horn's tip, a star's ray) leaves a sliver that widens to
+// where the disc reaches it. A member too thin, or drawn inside a contour that
+// eats its colour, leaves one that is nowhere five units wide; holding a whole
+// 32 px pixel's worth of colour (16 square units), it tints the pixels it
+// crosses without leaving one of them clean. Left out: the field's own
+// tincture (details inside a charge drawn in it), line work, and the elements
+// whose id begins with "detail": the armament the rules let be finer (claws,
+// talons, teeth, tongues, fins) and Bohuslän's ironwork on its gates.
+TEST(Arms, ThinMembersAreAtLeastSixUnitsWide) {
+    const double reach = 5.5 / 2 * PerUnit;
+    for (int k = 0; k < 25; ++k) {
+        SCOPED_TRACE(Arms[k].file);
+        const QImage image =
+            RenderOnNothing(Charges(k, [](const QString& id) { return id.startsWith("detail"); }), Fine);
+        ASSERT_FALSE(image.isNull());
+        const std::vector<int> tincture = Tinctures(image);
+        for (int t = 0; t < int(std::size(Palette)); ++t) {
+            if (Palette[t] == Arms[k].tincture || Palette[t] == LineWork) continue;
+            std::vector<bool> in(Fine * Fine);
+            for (int i = 0; i < Fine * Fine; ++i) in[i] = tincture[i] == t;
+            if (std::find(in.begin(), in.end(), true) == in.end()) continue;
+            const std::vector<double> depth = DistanceToOutside(in, Fine);
+            std::vector<bool> outsideCore(Fine * Fine);
+            for (int i = 0; i < Fine * Fine; ++i) outsideCore[i] = !(depth[i] > reach);
+            const std::vector<double> toCore = DistanceToOutside(outsideCore, Fine);
+            std::vector<bool> thin(Fine * Fine);
+            for (int i = 0; i < Fine * Fine; ++i) thin[i] = in[i] && toCore[i] > reach + 0.5;
+            for (const Piece& piece : Pieces(thin, Fine, depth))
+                if (piece.area >= 16 * PerUnit * PerUnit && piece.peak < 2.5 * PerUnit)
+                    ADD_FAILURE() << "a part in " << qPrintable(Palette[t].name()) << " under five units wide at "
+                                  << Units(piece.bounds) << ", " << piece.area / (PerUnit * PerUnit) << " square units";
+        }
+    }
+}
+
+// Roundels and roses, set singly or strewn, are centred on a pixel of the 32 px
+// picture (at a multiple of four units plus two), so each stays one crisp dot.
+// A round charge is told by its shape: a free-standing piece six to 32 units
+// across, as wide as high, filling more of its bounds than a beast does; its
+// centre is its centre of mass. The arms that have round charges must show
+// some, and no others any, or the test would be looking at nothing.
+TEST(Arms, RoundChargesSitOnThePixelGrid) {
+    const std::set<QString> strewn = {"05-gastrikland.svg", "13-narke.svg", "24-ostergotland.svg"};
+    for (int k = 0; k < 25; ++k) {
+        SCOPED_TRACE(Arms[k].file);
+        const QImage image = RenderOnNothing(Charges(k), Fine);
+        ASSERT_FALSE(image.isNull());
+        std::vector<bool> in(Fine * Fine);
+        std::vector<double> alpha(Fine * Fine);
+        for (int i = 0; i < Fine * Fine; ++i) {
+            alpha[i] = qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(i / Fine))[i % Fine]) / 255.0;
+            in[i] = alpha[i] > 0;
+        }
+        int found = 0;
+        for (const Piece& piece : Pieces(in, Fine, alpha)) {
+            const QRect b = piece.bounds;
+            const bool round = b.width() >= 6 * PerUnit && b.width() <= 32 * PerUnit &&
+                               std::abs(b.width() - b.height()) <= b.width() / 10 &&
+                               piece.area >= 0.68 * b.width() * b.height();
+            if (!round) continue;
+            ++found;
+            const QPointF centre = piece.centre / PerUnit;
+            const auto offGrid = [](double v) { return std::abs(std::remainder(v - 2, 4)); };
+            EXPECT_LE(std::max(offGrid(centre.x()), offGrid(centre.y())), 0.25)
+                << "a round charge centred at " << centre.x() << ", " << centre.y();
+        }
+        EXPECT_EQ(found > 0, strewn.count(Arms[k].file) > 0) << found << " round charges";
+    }
+}
+
+namespace {
+
+// The pixels of the 32 px picture whose centre lies inside the shield, and
+// those of them at least `inset` drawing units in from its edge.
+std::vector<int> Inside(double inset) {
+    QPainterPath shield = ArmsShield();
+    if (inset > 0) {
+        QPainterPathStroker edge;
+        edge.setWidth(2 * inset);
+        shield = shield.subtracted(edge.createStroke(shield));
+    }
     QTransform toPixels;
     toPixels.scale(32.0 / 128, 32.0 / 128);
-    const QPainterPath shield = toPixels.map(ArmsShield());
+    shield = toPixels.map(shield);
     std::vector<int> inside;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             if (shield.contains(QPointF(x + 0.5, y + 0.5))) inside.push_back(y * 32 + x);
-    ASSERT_GT(inside.size(), 600u);
-    std::vector<std::vector<Lab>> seen;
-    for (int k = 0; k < 25; ++k) seen.push_back(Seen(RenderArms(Drawing(k), 1.0)));
+    return inside;
+}
+
+// Ranks every pair of the set by `figure`, prints the closest, and fails each
+// pair under `floor`. ARMS_ALL_PAIRS prints them all.
+void ExpectNoPairUnder(const std::function<double(int, int)>& figure, double floor) {
     struct Pair {
         double figure;
         int a, b;
     };
     std::vector<Pair> pairs;
     for (int a = 0; a < 25; ++a)
-        for (int b = a + 1; b < 25; ++b) {
-            double total = 0;
-            for (const int i : inside)
-                total += std::hypot(seen[a][i][0] - seen[b][i][0], seen[a][i][1] - seen[b][i][1],
-                                    seen[a][i][2] - seen[b][i][2]);
-            pairs.push_back({total / double(inside.size()), a, b});
-        }
+        for (int b = a + 1; b < 25; ++b) pairs.push_back({figure(a, b), a, b});
     std::sort(pairs.begin(), pairs.end(), [](const Pair& p, const Pair& q) { return p.figure < q.figure; });
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Pair& p = pairs[i];
         const bool close = p.figure < floor;
-        if (i < 5 || close || qEnvironmentVariableIsSet("ARMS_ALL_PAIRS"))
-            std::printf("%6.1f  %s, %s\n", p.figure, std::string(ProvinceCatalogue[p.a]).c_str(),
+        if (i < 8 || close || qEnvironmentVariableIsSet("ARMS_ALL_PAIRS"))
+            std::printf("%3zu %7.3f  %s, %s\n", i + 1, p.figure, std::string(ProvinceCatalogue[p.a]).c_str(),
                         std::string(ProvinceCatalogue[p.b]).c_str());
         EXPECT_FALSE(close) << ProvinceCatalogue[p.a] << " and " << ProvinceCatalogue[p.b]
                             << " look alike: " << p.figure << " < " << floor;
     }
+}
+
+}  // namespace
+
+// How alike two drawings look at 32 px: the mean CIE76 colour difference
+// (Euclidean distance in Lab) between them over the pixels whose centre lies
+// inside the shield; the median pair of the set is about 65, and two arms
+// that share a field and a kind of beast on it come under 35. The floor lies
+// just under the closest pair of the set, so a new drawing that brings two
+// arms together shows here.
+TEST(Arms, NoTwoAreLookAlikesAtThirtyTwoPixels) {
+    const std::vector<int> inside = Inside(0);
+    ASSERT_GT(inside.size(), 600u);
+    std::vector<std::vector<Lab>> seen;
+    for (int k = 0; k < 25; ++k) seen.push_back(Seen(RenderArms(Drawing(k), 1.0)));
+    ExpectNoPairUnder(
+        [&](int a, int b) {
+            double total = 0;
+            for (const int i : inside)
+                total += std::hypot(seen[a][i][0] - seen[b][i][0], seen[a][i][1] - seen[b][i][1],
+                                    seen[a][i][2] - seen[b][i][2]);
+            return total / double(inside.size());
+        },
+        25.0);
+}
+
+namespace {
+
+// The charges of one drawing at 32 px as a glance takes them in, whatever the
+// field: each pixel's difference from the field tincture in CIE Lab, its
+// lightness in full and its hue at a third, each clamped at 30 (a charge
+// stands off the field or not; how far matters little), blurred by 3 px.
+using Standing = std::array<Plane, 3>;
+
+Standing StandingOff(const std::vector<Lab>& seen, const Lab& field) {
+    const double weight[3] = {1, 0.3, 0.3};
+    Standing planes;
+    for (int ch = 0; ch < 3; ++ch) {
+        Plane plane(seen.size());
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            plane[i] = weight[ch] * std::clamp((seen[i][ch] - field[ch]) / 30, -1.0, 1.0);
+        planes[ch] = Blur(plane, 32, 3.0);
+    }
+    return planes;
+}
+
+double At(const Plane& plane, double x, double y) {
+    x = std::clamp(x, 0.0, 31.0);
+    y = std::clamp(y, 0.0, 31.0);
+    const int x0 = std::min(int(x), 30), y0 = std::min(int(y), 30);
+    const double fx = x - x0, fy = y - y0;
+    const auto p = [&](int dx, int dy) { return plane[(y0 + dy) * 32 + x0 + dx]; };
+    return (1 - fx) * (1 - fy) * p(0, 0) + fx * (1 - fy) * p(1, 0) + (1 - fx) * fy * p(0, 1) + fx * fy * p(1, 1);
+}
+
+// How far apart two drawings' charges lie once the second is fitted to the
+// first: moved by up to 2 px each way and scaled by up to 1.4 about the
+// middle, the least mean distance over `inside`, times 100. The same beast
+// drawn a little larger or further left is the same shape to a pupil.
+double ShapeApart(const Standing& a, const Standing& b, const std::vector<int>& inside) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const double scale : {1 / 1.4, 1 / std::sqrt(1.4), 1.0, std::sqrt(1.4), 1.4})
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                double total = 0;
+                for (const int i : inside) {
+                    const double x = (i % 32 - 15.5) * scale + 15.5 + dx, y = (i / 32 - 15.5) * scale + 15.5 + dy;
+                    total += std::hypot(a[0][i] - At(b[0], x, y), a[1][i] - At(b[1], x, y), a[2][i] - At(b[2], x, y));
+                }
+                best = std::min(best, total);
+            }
+    return 100 * best / double(inside.size());
+}
+
+}  // namespace
+
+// How alike the charges look at 32 px with the field taken out. The colour
+// figure above sees mostly the field; this one sees what stands on it, so two
+// arms whose charges a pupil mixes up show here even where their colours
+// average apart: a red field with four white roses and gold in the middle, a
+// white beast on blue with gold above its back. Over the pixels at least six
+// units inside the shield, clear of the outline every drawing shares. The
+// median pair of the set is about 79; pairs a pupil mixes up come under 18.
+// The floor lies just under the closest pair of the set.
+TEST(Arms, NoTwoHaveLookAlikeChargesAtThirtyTwoPixels) {
+    const std::vector<int> inside = Inside(6);
+    ASSERT_GT(inside.size(), 450u);
+    std::vector<Standing> standing;
+    for (int k = 0; k < 25; ++k)
+        standing.push_back(StandingOff(Seen(RenderArms(Drawing(k), 1.0)), LabOf(Arms[k].tincture)));
+    ExpectNoPairUnder([&](int a, int b) { return ShapeApart(standing[a], standing[b], inside); }, 10.0);
 }
