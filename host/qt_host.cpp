@@ -3,6 +3,7 @@
 
 #include "host/qt_host.h"
 
+#include "board/board_texts.h"
 #include "game/deal.h"
 #include "host/prompt_guard.h"
 #include "host/report_box.h"
@@ -13,6 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <chrono>
@@ -46,7 +48,9 @@ std::uint32_t QtHost::Seed() {
 }
 
 void QtHost::ShowDeal(std::uint32_t deal) {
-    if (firstDeal) window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
+    if (!firstDeal) return;
+    window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
+    if (dealShown) dealShown(BoardTexts::DealShown(deal));
 }
 
 Date QtHost::Today() {
@@ -68,6 +72,12 @@ QInputDialog& QtHost::Prompt() {
         // typed (it counts UTF-16 units, so never more characters).
         prompt->setInputMode(QInputDialog::TextInput);
         prompt->findChild<QLineEdit*>()->setMaxLength(int(NameLimit));
+        // Qt moves the focus to a pressed button before any event filter
+        // sees the press, so the guard that drops it comes too late: the
+        // double click that made the last pairing would leave the focus on
+        // OK, and the name typed next would go nowhere. The buttons take the
+        // focus from Tab alone; a click still answers.
+        for (QPushButton* button : prompt->findChildren<QPushButton*>()) button->setFocusPolicy(Qt::TabFocus);
         prompt->ensurePolished();
         prompt->adjustSize();
         prompt->winId();  // its native window too

@@ -44,6 +44,9 @@ public:
 
     // How long after the name prompt shows no click or Enter answers it.
     std::chrono::milliseconds promptGuard{BoardTiming::PromptGuard};
+    // Where the deal on the board is shown beside it, "giv 7", while the
+    // player plays the series they asked for.
+    std::function<void(const std::string&)> dealShown;
 
 private:
     QInputDialog& Prompt();

@@ -5,6 +5,7 @@
 #include "disk_fixture.h"
 #include "game/landskap.h"
 #include "host/board_widget.h"
+#include "host/caption_label.h"
 #include "host/file_io.h"
 #include "host/qt_host.h"
 #include "host/report_box.h"
@@ -22,6 +23,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -277,6 +280,52 @@ TEST(NamePrompt, AfterTheGuardOnlyAFreshKeyAnswersAndTheFieldKeepsAHundredCharac
     EXPECT_EQ(answer, "Bo");
 }
 
+// In the field, typing is typing from the first moment: a Space too.
+TEST(NamePrompt, ANameTypedAtOnceKeepsItsSpaces) {
+    NamePrompt prompt;
+    prompt.host.promptGuard = std::chrono::hours(1);  // everything comes early
+    const auto answer = prompt.Ask([&] {
+        QTest::keyClicks(prompt.field, "Åsa Öberg, dag ett");
+        prompt.dialog->accept();
+    });
+    EXPECT_EQ(answer, "Åsa Öberg, dag ett");
+}
+
+// Types `text` into a window as the window system delivers keys: each
+// character's key goes down and up, on the window and not on one widget.
+void TypeInto(QWindow* window, const QString& text) {
+    for (const QChar c : text) {
+        // Qt's keys for Latin-1 are the capitals' code points: Key_Aring, Key_Space.
+        const int key = int(c.toUpper().unicode());
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress,
+                                                                                            key, Qt::NoModifier, c);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease,
+                                                                                            key, Qt::NoModifier, c);
+    }
+}
+
+// The double click that made the last pairing, its second half on OK where
+// the prompt opened: a press, a release, a press and a double click and a
+// release, through the window. The focus stays in the field, and the name
+// typed at once is the name saved, spaces and all.
+TEST(NamePrompt, ADoubleClickOnOkLeavesTheFocusInTheFieldAndTypingTypesAtOnce) {
+    NamePrompt prompt;
+    prompt.host.promptGuard = std::chrono::hours(1);  // everything comes early
+    bool focused = false, open = false;
+    const auto answer = prompt.Ask([&] {
+        QPushButton* ok = prompt.Button("OK");
+        QTest::mouseDClick(prompt.dialog->windowHandle(), Qt::LeftButton, {},
+                           ok->mapTo(prompt.dialog, ok->rect().center()));
+        focused = prompt.FieldHasFocus();
+        TypeInto(prompt.dialog->windowHandle(), "Åsa Öberg, dag ett");
+        open = prompt.dialog->isVisible();
+        prompt.dialog->accept();
+    });
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(answer, "Åsa Öberg, dag ett");
+}
+
 TEST(QtHostServices, SeedIsTheTimeOfDay) {
     QWidget window;
     window.setWindowTitle("Spel");
@@ -312,6 +361,7 @@ TEST(QtHostServices, TheRecordFileIsJoinedToItsFolderByOneSeparator) {
 TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
+    host.dealShown = [&board](const std::string& text) { board.ShowDeal(QString::fromStdString(text)); };
     host.PlayDeals(7);
     Landskap game(host, board);
     board.Attach(game);
@@ -319,6 +369,8 @@ TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     const PictureSet pictures = BuildPictureSet(game.GetProvinceNames(), 1.0);
     board.UsePictures(pictures);
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
+    const auto shown = [&] { return board.findChild<CaptionLabel*>("Giv")->Text(); };
+    EXPECT_EQ(shown(), "giv 7");  // beside the board too: no title shows on a projector
     const auto start = [&] { QTest::mouseClick(board.findChild<QWidget*>("Start"), Qt::LeftButton); };
     start();
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
@@ -331,6 +383,7 @@ TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     }
     start();
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 8");
+    EXPECT_EQ(shown(), "giv 8");
     game.ExitMe_Click();
 }
 
