@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -64,4 +65,22 @@ void BoardScale::ToDesign(QPainter& painter, const QWidget& control) {
     painter.translate(at.left - control.x(), at.top - control.y());
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, BoardFit::Smoothed(scale, control.devicePixelRatioF()));
+}
+
+void BoardScale::GrowWithBoard(QWidget& widget, double scale) {
+    QList<QWidget*> widgets = widget.findChildren<QWidget*>();
+    widgets.prepend(&widget);
+    for (QWidget* each : widgets) {
+        if (each != &widget && !each->testAttribute(Qt::WA_SetFont)) continue;  // takes its parent's
+        // A font is sized in points or, more rarely, in pixels.
+        QFont font = each->font();
+        const bool points = font.pointSizeF() > 0;
+        QVariant own = each->property("ownFontSize");
+        if (!own.isValid()) each->setProperty("ownFontSize", own = points ? font.pointSizeF() : font.pixelSize());
+        const double grown = own.toDouble() * std::max(1.0, scale);
+        if (points) font.setPointSizeF(grown);
+        else font.setPixelSize(int(std::lround(grown)));
+        each->setFont(font);
+    }
+    widget.adjustSize();
 }

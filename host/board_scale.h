@@ -42,6 +42,12 @@ QSize Covering(int width, int height, double scale);
 // The box Place last gave the control.
 BoardLayout::Box DesignBox(const QWidget& control);
 
+// Dialogs and tooltips over the board grow with it, never below their own
+// size: every font in `widget` at max(1, `scale`) times its own size. A
+// widget shown again at another scale grows from its own size, not from
+// the last.
+void GrowWithBoard(QWidget& widget, double scale);
+
 // Makes `painter`, open on `control`, draw in the design's pixels of the
 // control's box: (0, 0) is the box's corner, and a unit is a design pixel.
 // Where a design pixel is no whole number of device pixels, pictures are

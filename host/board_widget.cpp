@@ -300,6 +300,7 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
 void BoardWidget::ShowArmsTip(int label, QPoint globalPos) {
     // Made when first asked for: most games never show one.
     if (!armsTip) armsTip = new ArmsTip(this, tileColour.isValid() ? tileColour : DesignTileColour);
+    BoardScale::GrowWithBoard(*armsTip, scale);
     armsTip->ShowFor(study.For(label), globalPos, devicePixelRatioF());
 }
 

@@ -48,7 +48,8 @@ public:
     // its row at that scale exactly; the row adds Rows() design pixels.
     QSize SizeAt(double scale) const;
     int Rows() const;
-    double PictureRatio() const;  // device pixels to a design pixel, as drawn now
+    double PictureRatio() const;            // device pixels to a design pixel, as drawn now
+    double Scale() const { return scale; }  // logical pixels to a design pixel
     // Lays the board out for the window's size. Every resize does; Qt tells
     // a window not yet shown of its size only as it shows it.
     void FitBoard();

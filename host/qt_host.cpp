@@ -5,6 +5,7 @@
 
 #include "board/board_texts.h"
 #include "game/deal.h"
+#include "host/board_scale.h"
 #include "host/prompt_guard.h"
 #include "host/report_box.h"
 #include "records/record_file.h"
@@ -90,6 +91,7 @@ void QtHost::InputBox(const std::string& text, const std::string& title, std::fu
     dialog.setWindowTitle(Text(title));
     dialog.setLabelText(Text(text));
     dialog.setTextValue({});
+    BoardScale::GrowWithBoard(dialog, boardScale());
     // The dialog is kept between games: whatever had its focus last time,
     // the name goes into the field.
     dialog.findChild<QLineEdit*>()->setFocus();
@@ -101,7 +103,9 @@ void QtHost::InputBox(const std::string& text, const std::string& title, std::fu
 }
 
 void QtHost::MsgBox(const std::string& text, std::function<void()> closed) {
-    MakeReportBox(text, &window)->exec();
+    const auto box = MakeReportBox(text, &window);
+    BoardScale::GrowWithBoard(*box, boardScale());
+    box->exec();
     closed();
 }
 
@@ -109,6 +113,7 @@ void QtHost::Warning(const std::string& text, std::function<void()> closed) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), WarningText(text), QMessageBox::Ok,
                     &window);
     box.setTextFormat(Qt::PlainText);
+    BoardScale::GrowWithBoard(box, boardScale());
     box.exec();
     closed();
 }

@@ -47,6 +47,9 @@ public:
     // Where the deal on the board is shown beside it, "giv 7", while the
     // player plays the series they asked for.
     std::function<void(const std::string&)> dealShown;
+    // How large the board is drawn, logical pixels to a design pixel: the
+    // dialogs grow with it.
+    std::function<double()> boardScale = [] { return 1.0; };
 
 private:
     QInputDialog& Prompt();

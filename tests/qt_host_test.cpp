@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +325,37 @@ TEST(NamePrompt, ADoubleClickOnOkLeavesTheFocusInTheFieldAndTypingTypesAtOnce) {
     EXPECT_TRUE(focused);
     EXPECT_TRUE(open);
     EXPECT_EQ(answer, "Åsa Öberg, dag ett");
+}
+
+// On a projector the board is drawn several times its size: the prompt and
+// the report grow with it, and a prompt asked again on a smaller board is
+// its own size again. They never shrink below it.
+TEST(NamePrompt, DialogsGrowWithTheBoardNeverBelowTheirOwnSize) {
+    NamePrompt prompt;
+    double scale = 2.5;
+    prompt.host.boardScale = [&scale] { return scale; };
+    const auto fieldSize = [&] {
+        double size = 0;
+        prompt.Ask([&] {
+            size = prompt.field->font().pointSizeF();
+            prompt.dialog->reject();
+        });
+        return size;
+    };
+    const double own = QApplication::font().pointSizeF();
+    EXPECT_DOUBLE_EQ(fieldSize(), own * 2.5);
+    scale = 0.6;
+    EXPECT_DOUBLE_EQ(fieldSize(), own);
+
+    scale = 2;
+    double reportSize = 0, fixedSize = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        reportSize = box->findChild<QLabel*>()->font().pointSizeF();
+        box->accept();
+    });
+    prompt.host.MsgBox("25 00:10 2003-01-15 Anna\r\n", [] {});
+    EXPECT_DOUBLE_EQ(reportSize, fixedSize * 2);
 }
 
 TEST(QtHostServices, SeedIsTheTimeOfDay) {
