@@ -7,10 +7,11 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-# Debian packages the build and the tests need: scdoc writes the manual
-# page; the last three run the window under Xvfb and read its WM_CLASS.
-PACKAGES = cmake make g++ clang clang-format libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev libgtest-dev \
-           fonts-dejavu-core scdoc xvfb x11-utils xdotool
+# Debian packages the build and the tests need: qt6-wayland lets the game
+# open its window in a Wayland session; scdoc writes the manual page; the
+# last three run the window under Xvfb and read its WM_CLASS.
+PACKAGES = cmake make g++ clang clang-format libclang-rt-14-dev qt6-base-dev qt6-base-private-dev qt6-svg-dev \
+           qt6-wayland libgtest-dev fonts-dejavu-core scdoc xvfb x11-utils xdotool
 
 # What a target needs beyond those; `deps` installs whatever is missing.
 NEEDED = $(PACKAGES)

@@ -8,8 +8,9 @@
 //
 // Every game runs in a fresh process: PROGRAM is copied into a new temporary
 // folder, where it keeps its Record.dat, and started with
-// QT_SCALE_FACTOR=RATIO. Once its window is mapped, measures 568 x 400 times
-// RATIO and has settled, the probe presses Start, pairs tile i with name i
+// QT_SCALE_FACTOR=RATIO. Once its window is mapped (the board fills it, at
+// the scale the game opens it at on this screen) and has settled, the probe
+// presses Start, pairs tile i with name i
 // for i = 0..24, and answers the name prompt and the report with Return, all
 // through XTEST. It prints a line a measurement, in milliseconds from just
 // after the press was sent:
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,7 +64,8 @@ constexpr auto Settle = milliseconds(1500);      // from the map to the first cl
 constexpr auto Hand = milliseconds(40);          // from a change to the move, and from the move to the press
 constexpr auto Quiet = std::chrono::seconds(1);  // with no new dialog: the game is back on its board
 
-// The board in its own pixels; at ratio 2 every number doubles.
+// The board in its own pixels; on the screen every number is `scale` times
+// as large.
 constexpr int BoardWidth = 568, BoardHeight = 400;
 struct Rect {
     int x, y, w, h;
@@ -142,6 +145,7 @@ private:
     xcb_window_t window = XCB_NONE;  // the board
     xcb_window_t mapped = XCB_NONE;  // the last new window of the game
     int left = 0, top = 0;           // the board's place on the screen
+    double scale = 1;                // device pixels to a board pixel
 };
 
 Probe::Probe(int ratio) : ratio(ratio), c(xcb_connect(nullptr, nullptr)) {
@@ -203,7 +207,7 @@ void Probe::Pointer(int x, int y) {
 // The release follows at once: the Start button acts on it.
 Clock::time_point Probe::Click(Rect control) {
     std::this_thread::sleep_for(Hand);
-    Pointer(left + ratio * (control.x + control.w / 2), top + ratio * (control.y + control.h / 2));
+    Pointer(left + int(scale * (control.x + control.w / 2.0)), top + int(scale * (control.y + control.h / 2.0)));
     std::this_thread::sleep_for(Hand);
     Drain();
     xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -235,7 +239,7 @@ bool Probe::Damaged(const xcb_generic_event_t* event, Rect area) const {
     if ((event->response_type & 0x7f) != damageNotify) return false;
     const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
     const xcb_rectangle_t& r = damage->area;
-    const int x = ratio * area.x, y = ratio * area.y, w = ratio * area.w, h = ratio * area.h;
+    const int x = int(scale * area.x), y = int(scale * area.y), w = int(scale * area.w), h = int(scale * area.h);
     return damage->drawable == window && r.x < x + w && x < r.x + r.width && r.y < y + h && y < r.y + r.height;
 }
 
@@ -256,8 +260,8 @@ bool Probe::Unmapped(const xcb_generic_event_t* event, xcb_window_t which) const
            (type == XCB_DESTROY_NOTIFY && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == which);
 }
 
-// The game's board: found by its map, checked for its size at this ratio,
-// watched for damage.
+// The game's board: found by its map, its scale read from its width and
+// checked against its height, watched for damage.
 void Probe::OpenWindow() {
     window = XCB_NONE;
     if (!Await(Clock::now() + MapTimeout, [this](const xcb_generic_event_t* e) { return NewWindow(e); }))
@@ -266,15 +270,14 @@ void Probe::OpenWindow() {
     xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
     xcb_translate_coordinates_reply_t* place =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
-    const bool fits = size && place && size->width == ratio * BoardWidth && size->height == ratio * BoardHeight;
+    if (size) scale = double(size->width) / BoardWidth;
+    const bool fits = size && place && std::abs(size->height - scale * BoardHeight) < 1.5;
     if (place) left = place->dst_x, top = place->dst_y;
     const std::string found = size ? std::to_string(size->width) + " x " + std::to_string(size->height) : "?";
     std::free(size);
     std::free(place);
-    if (!fits)
-        throw Failure("the window is " + found + ", not " + std::to_string(ratio * BoardWidth) + " x " +
-                      std::to_string(ratio * BoardHeight));
-    std::printf("window %d x %d\n", ratio * BoardWidth, ratio * BoardHeight);
+    if (!fits) throw Failure("the window is " + found + ", not the board's shape");
+    std::printf("window %s\n", found.c_str());
     xcb_damage_create(c, xcb_generate_id(c), window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
     xcb_flush(c);
 }

@@ -28,7 +28,9 @@ void BM_BuildBoardPictures(benchmark::State& state) {
         benchmark::DoNotOptimize(set);
     }
 }
-BENCHMARK(BM_BuildBoardPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+// At 3, what a board drawn three times as large makes at once when its
+// window takes that size.
+BENCHMARK(BM_BuildBoardPictures)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // What the first Start renders: the 25 arms.
 void BM_BuildArmsPictures(benchmark::State& state) {
@@ -39,5 +41,15 @@ void BM_BuildArmsPictures(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildArmsPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// What a window drawn at a scale of no whole ratio (maximised on a
+// 1920 x 1080 screen) renders from the SVGs once its size has settled.
+void BM_RenderArmsForAScale(benchmark::State& state) {
+    for (auto _ : state) {
+        std::array<QImage, 25> arms = BuildArmsPictures(2.5);
+        benchmark::DoNotOptimize(arms);
+    }
+}
+BENCHMARK(BM_RenderArmsForAScale)->Unit(benchmark::kMillisecond);
 
 }  // namespace

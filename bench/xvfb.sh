@@ -4,14 +4,15 @@
 # Sourced by the measurement scripts and tests/window_class.sh: a private
 # Xvfb on a free display.
 # start_xvfb sets DISPLAY, XVFB_PID and a private XDG_RUNTIME_DIR; stop_xvfb
-# ends that server only.
+# ends that server only. Its screen is XVFB_SCREEN, 1280x1024x24 unless set:
+# the game opens its window as large as the screen allows.
 
 start_xvfb() {
     local ready
     ready=$(mktemp)
     # -displayfd: the server picks a free display number itself and writes
     # it to the descriptor once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$ready" 2>/dev/null &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$ready" ] && break

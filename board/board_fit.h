@@ -14,6 +14,12 @@ namespace BoardFit {
 // fifths of the size the room allows; otherwise it, too, takes the room.
 double Scale(double width, double height, double devicePixelRatio);
 
+// The factor a window that sizes itself to the board opens at, in the room
+// a screen gives it: as Scale where the board must shrink; where it may
+// grow, the largest factor that keeps each board pixel a whole number of
+// device pixels, however little of the room that takes, and never below 1.
+double OpeningScale(double width, double height, double devicePixelRatio);
+
 // Whether the board is drawn at a size where a board pixel is no whole
 // number of device pixels, so its pixel art is smoothed rather than enlarged.
 bool Smoothed(double scale, double devicePixelRatio);

@@ -99,6 +99,13 @@ inline constexpr Caption Captions[] = {
      {"Rätt", "Antal rätt", {64, 368, 0, 0}, "0"}},
 };
 
+// A row below the board, for what a host shows beside it: the deal a class
+// plays ("giv 7"), and later more. The window grows by the row, and the
+// board keeps every pixel; the row scales with the board.
+inline constexpr int RowHeight = 20;
+inline constexpr const char* DealName = "Giv";
+inline constexpr Spot DealAt{4, WindowHeight + 4};
+
 // The keyboard's focus frame surrounds its control by this margin.
 inline constexpr int FocusMargin = 3;
 inline Box FocusFrameAround(Box control) {

@@ -5,6 +5,7 @@
 
 #include "host/board_widget.h"
 #include "host/picture_box.h"
+#include "pixel_art/board_art.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -87,14 +88,28 @@ private:
     }
 };
 
+// The window: a frame named by its title, as screen readers expect of a
+// window (a plain widget would be a nameless filler), and described by the
+// instructions in the blue panel, which are pixels of the background
+// picture and so nothing a reader could read there.
+class BoardAccessible : public QAccessibleWidget {
+public:
+    explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Window) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Description) return QAccessibleWidget::text(kind);
+        QStringList lines;
+        for (const char* line : BoardArt::PanelLines) lines << QString::fromUtf8(line);
+        return lines.join(' ');
+    }
+};
+
 QAccessibleInterface* BoardControls(const QString& className, QObject* object) {
     if (className == QLatin1String("PictureBox") || className == QLatin1String("CaptionButton"))
         return new ControlAccessible(static_cast<QWidget*>(object));
-    // A frame named by its title, as screen readers expect of a window; a
-    // plain widget would be a nameless filler. Asked of the object, not of
-    // the class name: Qt asks once for each class up the chain, and the
-    // board's own name would come first if it ever had a meta-object.
-    if (auto* board = dynamic_cast<BoardWidget*>(object)) return new QAccessibleWidget(board, QAccessible::Window);
+    // Asked of the object, not of the class name: Qt asks once for each
+    // class up the chain, and the board's own name would come first if it
+    // ever had a meta-object.
+    if (auto* board = dynamic_cast<BoardWidget*>(object)) return new BoardAccessible(board);
     return nullptr;
 }
 

@@ -3,16 +3,20 @@
 
 #include "host/board_widget.h"
 
+#include "board/board_fit.h"
 #include "board/board_texts.h"
 #include "game/landskap.h"
 #include "host/arms_tip.h"
 #include "host/board_accessibility.h"
+#include "host/board_pictures.h"
+#include "host/board_scale.h"
 #include "host/caption_button.h"
 #include "host/caption_label.h"
 #include "host/focus_frame.h"
 #include "host/picture_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -25,17 +29,20 @@ namespace {
 const QColor Yellow(255, 255, 0);
 const QColor DesignTileColour(0, 192, 192);
 
-QRect Rect(const Box& box) { return {box.x, box.y, box.width, box.height}; }
+// A ratio a hair from a whole number is that number: the arms prerendered
+// at ratio 1 and 2 are looked up by it.
+double Snapped(double ratio) { return std::abs(ratio - std::round(ratio)) < 1e-6 ? std::round(ratio) : ratio; }
 
 }  // namespace
 
 BoardWidget::BoardWidget() {
     tileArms.fill(-1);
+    pictures = new BoardPictures(this, [this] { ShowPictures(); });
     setObjectName(WindowName);
     setWindowTitle(BoardTexts::WindowTitle);
-    setFixedSize(WindowWidth, WindowHeight);
+    resize(WindowWidth, WindowHeight);
 
-    target = new PictureBox(this, BackgroundName, QRect(0, 0, BackgroundWidth, WindowHeight));
+    target = new PictureBox(this, BackgroundName, {0, 0, BackgroundWidth, WindowHeight});
     MakeTile(0);
     MakeNameLabels();
     MakeButtons();
@@ -58,7 +65,7 @@ BoardWidget::BoardWidget() {
 
 void BoardWidget::MakeNameLabels() {
     for (int k = 0; k < 25; ++k) {
-        labels[k] = new PictureBox(target, NameArray, k, Rect(NameLabelBox(k)));
+        labels[k] = new PictureBox(target, NameArray, k, NameLabelBox(k));
         labels[k]->clicked = [this, k] {
             if (game) game->Etikett_Click(k);
         };
@@ -67,7 +74,7 @@ void BoardWidget::MakeNameLabels() {
     // Made after the labels, so each lamp lies above its label; it takes no
     // clicks, and a click on it reaches the label underneath.
     for (int k = 0; k < 25; ++k) {
-        lamps[k] = new PictureBox(target, LampArray, k, Rect(LampBox(k)));
+        lamps[k] = new PictureBox(target, LampArray, k, LampBox(k));
         lamps[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 }
@@ -76,7 +83,7 @@ void BoardWidget::MakeButtons() {
     for (int b = 0; b < 2; ++b) {
         buttons[b] = new CaptionButton(Buttons[b].caption, target);
         buttons[b]->setObjectName(Buttons[b].id);
-        buttons[b]->setGeometry(Rect(ButtonBox(b)));
+        BoardScale::Place(*buttons[b], ButtonBox(b), scale);
         buttons[b]->setFocusPolicy(Qt::NoFocus);  // the board keeps the keyboard
         Speak(buttons[b], QAccessible::Name, Buttons[b].caption);
         Speak(buttons[b], QAccessible::Description, Buttons[b].description);
@@ -113,16 +120,15 @@ CaptionLabel* BoardWidget::MakeLabel(const char* name, const char* text, const B
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
     }
-    label->move(at.x, at.y);
-    if (at.width != 0) label->resize(at.width, at.height);
-    else label->adjustSize();
+    if (at.width != 0) BoardScale::Place(*label, at, scale);
+    else BoardScale::PlaceSizedToText(*label, {at.x, at.y}, scale);
     return label;
 }
 
 // Tile 0 is part of the window from the start; the others come with the
 // layout, as copies of it.
 void BoardWidget::MakeTile(int tile) {
-    tiles[tile] = new PictureBox(target, TileArray, tile, Rect(TileBox({0, 0})));
+    tiles[tile] = new PictureBox(target, TileArray, tile, TileBox({0, 0}));
     tiles[tile]->SetBackground(DesignTileColour);
     Speak(tiles[tile], QAccessible::Name, QString::fromStdString(BoardTexts::TileName(tile)));
     tiles[tile]->clicked = [this, tile] {
@@ -134,14 +140,19 @@ void BoardWidget::MakeTile(int tile) {
 void BoardWidget::Attach(Landskap& g) { game = &g; }
 
 void BoardWidget::UsePictures(PictureSet set) {
-    pictures = std::move(set);
-    target->SetPicture(pictures.background);
-    clockBackdrop->SetPicture(pictures.background);
+    pictures->Use(std::move(set));
+    pictures->DrawnAt(PictureRatio(), study.Names());
+}
+
+void BoardWidget::ShowPictures() {
+    const PictureSet& set = pictures->Set();
+    target->SetPicture(set.background);
+    clockBackdrop->SetPicture(set.background);
     // The colour of the background picture at (1, 1).
-    const int one = int(pictures.background.devicePixelRatio());
-    tileColour = pictures.background.pixelColor(one, one);
+    const int one = int(set.background.devicePixelRatio());
+    tileColour = set.background.pixelColor(one, one);
     for (int k = 0; k < 25; ++k) {
-        labels[k]->SetPicture(pictures.labels[k]);
+        labels[k]->SetPicture(set.labels[k]);
         SetLamp(k, lampGreen[k]);
         if (!tiles[k]) continue;
         if (!tiles[k]->isHidden()) tiles[k]->SetBackground(tileColour);
@@ -151,24 +162,20 @@ void BoardWidget::UsePictures(PictureSet set) {
 
 void BoardWidget::PlaceTile(int tile, int x, int y) {
     if (!tiles[tile]) MakeTile(tile);
-    tiles[tile]->setGeometry(Rect(TileBox({x, y})));
+    BoardScale::Place(*tiles[tile], TileBox({x, y}), scale);
     if (tileColour.isValid()) tiles[tile]->SetBackground(tileColour);
     tiles[tile]->show();
 }
 
 void BoardWidget::ShowArms(int tile, int province) {
     tileArms[tile] = province;
-    if (province >= 0 && !pictures.armsMade) {
-        pictures.arms = BuildArmsPictures(pictures.ratio);
-        pictures.armsMade = true;
-    }
-    tiles[tile]->SetPicture(province < 0 ? QImage() : pictures.arms[province]);
+    tiles[tile]->SetPicture(province < 0 ? QImage() : pictures->Arms(province));
 }
 
 void BoardWidget::SetLamp(int label, bool green) {
     lampGreen[label] = green;
     Describe(label);
-    lamps[label]->SetPicture(pictures.lamps[green]);
+    lamps[label]->SetPicture(pictures->Set().lamps[green]);
 }
 
 void BoardWidget::Describe(int label) {
@@ -178,7 +185,10 @@ void BoardWidget::Describe(int label) {
 void BoardWidget::SetCaption(Caption caption, const std::string& text) {
     CaptionLabel* label = captions.at(caption);
     label->SetText(QString::fromStdString(text));
-    if (label->property("autoSize").toBool()) label->adjustSize();
+    if (label->property("autoSize").toBool()) {
+        const Box at = BoardScale::DesignBox(*label);
+        BoardScale::PlaceSizedToText(*label, {at.x, at.y}, scale);
+    }
     const auto design = std::find_if(std::begin(Captions), std::end(Captions),
                                      [caption](const auto& c) { return c.caption == caption; });
     Speak(label, QAccessible::Name, QString::fromStdString(BoardTexts::SpokenCaption(design->value.spoken, text)));
@@ -230,7 +240,7 @@ void BoardWidget::Follow(const BoardNavigator::Reply& reply) {
     if (reply.focus) {
         QWidget* control = Control(*reply.focus);
         if (!control) return;
-        focusFrame->Surround(control->geometry());
+        focusFrame->Surround(*control);
         BoardAccessibility::FocusMoved(control);
         if (reply.tip == BoardNavigator::Tip::BesideName) {
             const QPoint name = control->mapToGlobal(QPoint(0, 0));
@@ -290,9 +300,43 @@ bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
 void BoardWidget::ShowArmsTip(int label, QPoint globalPos) {
     // Made when first asked for: most games never show one.
     if (!armsTip) armsTip = new ArmsTip(this, tileColour.isValid() ? tileColour : DesignTileColour);
+    BoardScale::GrowWithBoard(*armsTip, scale);
     armsTip->ShowFor(study.For(label), globalPos, devicePixelRatioF());
 }
 
 void BoardWidget::HideArmsTip() {
     if (armsTip) armsTip->hide();
+}
+
+int BoardWidget::Rows() const { return deal ? RowHeight : 0; }
+
+QSize BoardWidget::SizeAt(double s) const { return BoardScale::Covering(WindowWidth, WindowHeight + Rows(), s); }
+
+double BoardWidget::PictureRatio() const { return Snapped(scale * devicePixelRatioF()); }
+
+void BoardWidget::resizeEvent(QResizeEvent*) { FitBoard(); }
+
+void BoardWidget::FitBoard() {
+    const double rows = WindowHeight + Rows();
+    scale = BoardFit::Scale(width(), height() * WindowHeight / rows, devicePixelRatioF());
+    origin = QPoint(std::max(0, int(std::lround((width() - WindowWidth * scale) / 2))),
+                    std::max(0, int(std::lround((height() - rows * scale) / 2))));
+    BoardScale::PlaceBoard(*target, scale, origin);
+    if (deal) BoardScale::Place(*deal, BoardScale::DesignBox(*deal), scale, origin);
+    pictures->DrawnAt(PictureRatio(), study.Names());
+}
+
+void BoardWidget::ShowDeal(const QString& text) {
+    const bool first = !deal;
+    if (first) {
+        deal = new CaptionLabel(text, this);
+        deal->setObjectName(DealName);
+    }
+    deal->SetText(text);
+    BoardScale::PlaceSizedToText(*deal, DealAt, scale, origin);
+    deal->show();
+    // Before the window shows, it grows by the row; once it is on screen, the
+    // board makes room for it.
+    if (first && !isVisible()) resize(SizeAt(scale));
+    else if (first) FitBoard();
 }

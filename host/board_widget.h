@@ -18,6 +18,7 @@
 
 class ArmsTip;
 class Backdrop;
+class BoardPictures;
 class CaptionLabel;
 class FocusFrame;
 class Landskap;
@@ -37,8 +38,23 @@ public:
 
     // Clicks and ticks go to these procedures; the widget decides no rule.
     void Attach(Landskap& game);
+    // The board's pictures, made for some ratio of device pixels to a design
+    // pixel: at any other the board makes its own, for the scale it is drawn at.
     void UsePictures(PictureSet set);
     QTimer& Tidtagare() { return *timer; }
+
+    // The board fills the window as BoardFit says, centred, with the row
+    // below it when it has one. A window of SizeAt(scale) holds the board and
+    // its row at that scale exactly; the row adds Rows() design pixels.
+    QSize SizeAt(double scale) const;
+    int Rows() const;
+    double PictureRatio() const;            // device pixels to a design pixel, as drawn now
+    double Scale() const { return scale; }  // logical pixels to a design pixel
+    // Lays the board out for the window's size. Every resize does; Qt tells
+    // a window not yet shown of its size only as it shows it.
+    void FitBoard();
+    // The deal the class plays, "giv 7", in the row below the board.
+    void ShowDeal(const QString& text);
 
     void setVisible(bool visible) override;
 
@@ -59,8 +75,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Tooltips with the arms on the name labels, between games only.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowPictures();
     void Follow(const BoardNavigator::Reply& reply);
     QWidget* Control(BoardNavigator::Control control) const;
     void ShowArmsTip(int label, QPoint globalPos);
@@ -74,8 +92,11 @@ private:
     void MakeTile(int tile);
     CaptionLabel* MakeLabel(const char* name, const char* text, const BoardLayout::Box& at, const QColor& colour);
 
-    PictureSet pictures;
-    QColor tileColour;  // the background picture's colour at (1, 1)
+    BoardPictures* pictures;
+    double scale = 1;
+    QPoint origin;                 // the board's corner in the window
+    CaptionLabel* deal = nullptr;  // in the row below the board, if it has one
+    QColor tileColour;             // the background picture's colour at (1, 1)
     Landskap* game = nullptr;
     PictureBox* target;
     QTimer* timer;

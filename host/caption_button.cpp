@@ -4,6 +4,7 @@
 #include "host/caption_button.h"
 
 #include "board/board_layout.h"
+#include "host/board_scale.h"
 #include "pixel_art/caption_font.h"
 #include "qt_pixels.h"
 
@@ -19,10 +20,11 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     const BoardLayout::Spot centred =
         BoardLayout::ButtonCaptionAt(CaptionFont::InkWidth(caption.toStdString()), CaptionFont::LineHeight);
-    QPoint at(centred.x, centred.y);
-    // The style's sunken look moves the caption with the button face.
+    // The style's sunken look moves the caption with the button face, by
+    // the style's own pixels.
     if (option.state & QStyle::State_Sunken)
-        at += {style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this)};
-    DrawCaption(painter, at, caption, palette().color(QPalette::ButtonText));
+        painter.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    BoardScale::ToDesign(painter, *this);
+    DrawCaption(painter, {centred.x, centred.y}, caption, palette().color(QPalette::ButtonText));
 }

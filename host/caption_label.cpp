@@ -3,6 +3,7 @@
 
 #include "host/caption_label.h"
 
+#include "host/board_scale.h"
 #include "pixel_art/caption_font.h"
 #include "qt_pixels.h"
 
@@ -43,5 +44,6 @@ QSize CaptionLabel::sizeHint() const { return {CaptionFont::Width(text.toStdStri
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    BoardScale::ToDesign(painter, *this);
     DrawCaption(painter, {0, 0}, text, palette().color(foregroundRole()));
 }

@@ -5,10 +5,15 @@
 
 #include "game/deal.h"
 
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,31 @@ bool Set(const char* variable) {
 // Qt would abort with advice to reinstall the program. A platform chosen
 // through QT_QPA_PLATFORM (offscreen, vnc, eglfs) is the user's business.
 bool NoScreen() { return !Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY"); }
+
+// The screen the program tried, for its message: "DISPLAY=:7".
+std::string ScreenTried() {
+    std::string tried;
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (Set(variable)) tried += (tried.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
+    return tried;
+}
+
+struct Held {
+    QtMsgType type;
+    std::string category, text;
+};
+std::vector<Held> held;
+QtMessageHandler qtOwn = nullptr;
+std::string tried;
+
+void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "landskap: når inte skärmen att öppna fönstret på (%s)\n", tried.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    held.push_back({type, context.category ? context.category : "", text.toStdString()});
+}
 
 }  // namespace
 
@@ -83,4 +113,24 @@ std::optional<int> HandleCommandLine(int argc, char** argv, std::optional<std::u
         return 1;
     }
     return std::nullopt;
+}
+
+ScreenOpening::ScreenOpening() {
+    tried = ScreenTried();
+    qtOwn = qInstallMessageHandler(WhileOpening);
+}
+
+ScreenOpening::~ScreenOpening() {
+    qInstallMessageHandler(qtOwn);
+    for (const Held& message : held) {
+        const QMessageLogger logger(nullptr, 0, nullptr, message.category.c_str());
+        const char* text = message.text.c_str();
+        switch (message.type) {
+        case QtDebugMsg: logger.debug("%s", text); break;
+        case QtInfoMsg: logger.info("%s", text); break;
+        case QtWarningMsg: logger.warning("%s", text); break;
+        default: logger.critical("%s", text); break;
+        }
+    }
+    held.clear();
 }

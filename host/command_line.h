@@ -13,3 +13,18 @@
 // is to go on, with `deal` set when --giv asked for a series of deals. Needs
 // no Qt application object, so it works where none could be made.
 std::optional<int> HandleCommandLine(int argc, char** argv, std::optional<std::uint32_t>& deal);
+
+// Qt reaches the screen while it makes the application object, and where it
+// cannot (a DISPLAY nobody answers at, a Wayland socket that is gone, a
+// platform it has no plugin for) it aborts with advice to reinstall the
+// program. While a ScreenOpening lives, that failure ends the program with
+// its own one-line message and status 1 instead, and Qt's other messages
+// wait: they are given once the screen is reached. (Qt tries Wayland first
+// where there is a Wayland socket, and X after it.)
+class ScreenOpening {
+public:
+    ScreenOpening();
+    ~ScreenOpening();
+    ScreenOpening(const ScreenOpening&) = delete;
+    ScreenOpening& operator=(const ScreenOpening&) = delete;
+};

@@ -146,7 +146,10 @@ FileContents ReadFileBytes(const std::string& path, std::size_t limit) {
     // Once more on what was opened, should the file have changed meanwhile.
     if (!error && ::fstat(file.fd, &kind) == 0 && !S_ISREG(kind.st_mode)) error = KindError(kind.st_mode);
     if (error) {
-        result.status = error == ENOENT ? FileResult::Status::Missing : FileResult::Status::Failed;
+        // A path through a regular file (the data folder's parent, say)
+        // names a table that cannot exist: it is missing, not unreadable,
+        // and the save says why it cannot be made.
+        result.status = error == ENOENT || error == ENOTDIR ? FileResult::Status::Missing : FileResult::Status::Failed;
         result.reason = SwedishReason(error);
         return result;
     }

@@ -13,7 +13,8 @@
 // Every path is the file system's bytes, whatever their encoding.
 
 // Reads a regular file only: a folder, pipe, socket or device (or a link to
-// one) fails at once, unopened, so nothing here waits on the file.
+// one) fails at once, unopened, so nothing here waits on the file. A file
+// that is not there, or whose path runs through a file, is Missing.
 FileContents ReadFileBytes(const std::string& path, std::size_t limit);
 
 // Writes a temporary file beside the table, flushes it to the disk, renames

@@ -4,6 +4,7 @@
 #include "host/focus_frame.h"
 
 #include "board/board_layout.h"
+#include "host/board_scale.h"
 
 #include <QPainter>
 
@@ -13,17 +14,20 @@ FocusFrame::FocusFrame(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void FocusFrame::Surround(const QRect& control) {
-    const BoardLayout::Box frame =
-        BoardLayout::FocusFrameAround({control.x(), control.y(), control.width(), control.height()});
-    setGeometry(frame.x, frame.y, frame.width, frame.height);
+// The frame goes on the board at the control's scale, and is placed again
+// with every control when that scale changes.
+void FocusFrame::Surround(const QWidget& control) {
+    BoardScale::Place(*this, BoardLayout::FocusFrameAround(BoardScale::DesignBox(control)),
+                      control.property("designScale").toDouble());
     show();
     raise();
 }
 
 void FocusFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRectF ring = QRectF(rect()).adjusted(1, 1, -1, -1);
+    BoardScale::ToDesign(painter, *this);
+    const BoardLayout::Box box = BoardScale::DesignBox(*this);
+    const QRectF ring = QRectF(0, 0, box.width, box.height).adjusted(1, 1, -1, -1);
     painter.setPen(QPen(Qt::white, 2));
     painter.drawRect(ring);
     QPen dashes(Qt::black, 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);

@@ -10,7 +10,7 @@
 class FocusFrame : public QWidget {
 public:
     explicit FocusFrame(QWidget* parent);
-    void Surround(const QRect& control);
+    void Surround(const QWidget& control);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -17,7 +17,9 @@
 int main(int argc, char** argv) {
     std::optional<std::uint32_t> deal;
     if (const auto status = HandleCommandLine(argc, argv, deal)) return *status;
+    std::optional<ScreenOpening> opening(std::in_place);
     QApplication app(argc, argv);
+    opening.reset();
     // The class in the window's WM_CLASS, and the desktop file a desktop
     // matches the window with, for its icon and its launcher.
     QApplication::setApplicationName("Landskap");
@@ -25,18 +27,21 @@ int main(int argc, char** argv) {
 
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
+    host.dealShown = [&board](const std::string& text) { board.ShowDeal(QString::fromStdString(text)); };
+    host.boardScale = [&board] { return board.Scale(); };
     if (deal) host.PlayDeals(*deal);
     Landskap game(host, board);
     board.Attach(game);
     game.Form_Load();
 
-    // The window opens on the screen the player is looking at.
+    // The window opens on the screen the player is looking at, as large as
+    // it fits there.
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (screen) board.setScreen(screen);
     else screen = board.screen();
-    // The arms wait for the first Start: the window opens without them.
-    board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), screen->devicePixelRatio()));
     PlaceWindow(board, screen->availableGeometry());
+    // The arms wait for the first Start: the window opens without them.
+    board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), board.PictureRatio()));
     board.show();
     // The icon is for the task bar and the window frame, not the board: it is
     // made and set once the window is on its way to the screen.

@@ -4,17 +4,18 @@
 #include "host/picture_box.h"
 
 #include "board/board_layout.h"
+#include "host/board_scale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent, const QString& name, QRect geometry) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent, const QString& name, const BoardLayout::Box& box) : QWidget(parent) {
     setObjectName(name);
-    setGeometry(geometry);
+    BoardScale::Place(*this, box, 1);
 }
 
-PictureBox::PictureBox(QWidget* parent, const char* array, int index, QRect geometry)
-    : PictureBox(parent, QString::fromStdString(BoardLayout::ControlName(array, index)), geometry) {
+PictureBox::PictureBox(QWidget* parent, const char* array, int index, const BoardLayout::Box& box)
+    : PictureBox(parent, QString::fromStdString(BoardLayout::ControlName(array, index)), box) {
     setProperty("Index", index);
 }
 
@@ -30,9 +31,11 @@ void PictureBox::SetBackground(const QColor& colour) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (background.isValid()) painter.fillRect(rect(), background);
-    // Whole pixels only: pictures are drawn for the screen's ratio and must
-    // not be smoothed on the way.
+    BoardScale::ToDesign(painter, *this);
+    const BoardLayout::Box box = BoardScale::DesignBox(*this);
+    if (background.isValid()) painter.fillRect(QRectF(0, 0, box.width, box.height), background);
+    // A picture is drawn for the board's scale on the screen, and lands
+    // whole pixel on whole pixel where that scale allows.
     if (!picture.isNull()) painter.drawImage(0, 0, picture);
 }
 
@@ -49,6 +52,10 @@ void Backdrop::SetPicture(const QImage& p) {
 }
 
 bool Backdrop::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Paint && !picture.isNull()) QPainter(label).drawImage(-label->pos(), picture);
+    if (event->type() != QEvent::Paint || picture.isNull()) return false;
+    QPainter painter(label);
+    BoardScale::ToDesign(painter, *label);
+    const BoardLayout::Box box = BoardScale::DesignBox(*label);
+    painter.drawImage(-box.x, -box.y, picture);
     return false;
 }

@@ -3,18 +3,21 @@
 
 #pragma once
 
+#include "board/board_layout.h"
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
 // A picture box or image control: shows one picture at its own size over
-// its background colour, if it has one, and reports clicks.
+// its background colour, if it has one, and reports clicks. It stands where
+// the design puts it, at the board's scale (BoardScale).
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
-    PictureBox(QWidget* parent, const QString& name, QRect geometry);
-    PictureBox(QWidget* parent, const char* array, int index, QRect geometry);
+    PictureBox(QWidget* parent, const QString& name, const BoardLayout::Box& box);
+    PictureBox(QWidget* parent, const char* array, int index, const BoardLayout::Box& box);
     void SetPicture(const QImage& p);
     void SetBackground(const QColor& colour);
     std::function<void()> clicked;

@@ -3,12 +3,13 @@
 
 #include "host/prompt_guard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
-#include <utility>
 
-PromptGuard::PromptGuard(QDialog& dialog, std::chrono::milliseconds guard) : dialog(dialog), guard(guard) {
+PromptGuard::PromptGuard(QDialog& dialog, std::chrono::milliseconds guard)
+    : dialog(dialog), guard(0, double(guard.count())) {
     shown.start();
     // On the application: a key goes to the dialog's field or button first.
     qApp->installEventFilter(this);
@@ -22,35 +23,24 @@ bool PromptGuard::eventFilter(QObject* receiver, QEvent* event) {
     return Dropped(event);
 }
 
+// Space answers on a button and types in the field: what it does depends on
+// where the focus is when it comes.
+DialogGuard::Key PromptGuard::Key(const QKeyEvent& event) const {
+    const int key = event.key();
+    const bool answers = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+                         (key == Qt::Key_Space && qobject_cast<QAbstractButton*>(dialog.focusWidget()));
+    return {key, answers ? DialogGuard::Role::Answers : DialogGuard::Role::Types, event.isAutoRepeat(),
+            event.timestamp()};
+}
+
 bool PromptGuard::Dropped(QEvent* event) {
-    const bool early = std::chrono::milliseconds(shown.elapsed()) < guard;
+    const double now = double(shown.elapsed());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: pressed = !early; return early;
-    case QEvent::MouseButtonRelease:
-        // A button clicks on the release of a press it had: none, none.
-        return !std::exchange(pressed, false);
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat() && !keysDown.contains(key->key())) return true;
-        // X repeats a held key as a release and a press at the same time,
-        // which Qt does not always mark as a repeat.
-        if (auto held = heldFromBefore.find(key->key());
-            held != heldFromBefore.end() && held->second == key->timestamp())
-            return true;
-        const bool answers = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-                             key->key() == Qt::Key_Escape || key->key() == Qt::Key_Space;
-        // Typing the name may start at once; only answering waits.
-        if (early && answers) return true;
-        keysDown.insert(key->key());
-        heldFromBefore.erase(key->key());
-        return false;
-    }
-    case QEvent::KeyRelease: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && !keysDown.erase(key->key())) heldFromBefore[key->key()] = key->timestamp();
-        return false;
-    }
+    case QEvent::MouseButtonDblClick: return !guard.TakesPress(now);
+    case QEvent::MouseButtonRelease: return !guard.TakesRelease();
+    case QEvent::KeyPress: return !guard.TakesKeyDown(Key(*static_cast<QKeyEvent*>(event)), now);
+    case QEvent::KeyRelease: guard.KeyUp(Key(*static_cast<QKeyEvent*>(event))); return false;
     default: return false;
     }
 }

@@ -3,19 +3,18 @@
 
 #pragma once
 
+#include "board/dialog_guard.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <chrono>
-#include <map>
-#include <set>
 
 class QDialog;
+class QKeyEvent;
 
-// While it lives, a dialog is answered only by input meant for it. A press,
-// click or answering key that comes within `guard` of the dialog showing is
-// dropped, and so is the repeat of a key held down from before: the double
-// click or the held Enter that made a game's last pairing would otherwise
-// close the name prompt that opened under it, with an empty name.
+// While it lives, a dialog takes only the input the board's DialogGuard
+// lets through: every press, release and key the dialog would get is handed
+// to it with its time, and dropped when the guard does not take it.
 class PromptGuard : public QObject {
 public:
     PromptGuard(QDialog& dialog, std::chrono::milliseconds guard);
@@ -26,11 +25,9 @@ protected:
 
 private:
     bool Dropped(QEvent* event);
+    DialogGuard::Key Key(const QKeyEvent& event) const;
 
     QDialog& dialog;
-    std::chrono::milliseconds guard;
     QElapsedTimer shown;
-    std::set<int> keysDown;                 // pressed after the guard, not yet released
-    std::map<int, quint64> heldFromBefore;  // released unseen pressed: the release's time
-    bool pressed = false;                   // a mouse press was let through
+    DialogGuard guard;
 };

@@ -3,7 +3,9 @@
 
 #include "host/qt_host.h"
 
+#include "board/board_texts.h"
 #include "game/deal.h"
+#include "host/board_scale.h"
 #include "host/prompt_guard.h"
 #include "host/report_box.h"
 #include "records/record_file.h"
@@ -13,6 +15,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 #include <chrono>
@@ -46,7 +49,9 @@ std::uint32_t QtHost::Seed() {
 }
 
 void QtHost::ShowDeal(std::uint32_t deal) {
-    if (firstDeal) window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
+    if (!firstDeal) return;
+    window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
+    if (dealShown) dealShown(BoardTexts::DealShown(deal));
 }
 
 Date QtHost::Today() {
@@ -68,6 +73,12 @@ QInputDialog& QtHost::Prompt() {
         // typed (it counts UTF-16 units, so never more characters).
         prompt->setInputMode(QInputDialog::TextInput);
         prompt->findChild<QLineEdit*>()->setMaxLength(int(NameLimit));
+        // Qt moves the focus to a pressed button before any event filter
+        // sees the press, so the guard that drops it comes too late: the
+        // double click that made the last pairing would leave the focus on
+        // OK, and the name typed next would go nowhere. The buttons take the
+        // focus from Tab alone; a click still answers.
+        for (QPushButton* button : prompt->findChildren<QPushButton*>()) button->setFocusPolicy(Qt::TabFocus);
         prompt->ensurePolished();
         prompt->adjustSize();
         prompt->winId();  // its native window too
@@ -80,6 +91,7 @@ void QtHost::InputBox(const std::string& text, const std::string& title, std::fu
     dialog.setWindowTitle(Text(title));
     dialog.setLabelText(Text(text));
     dialog.setTextValue({});
+    BoardScale::GrowWithBoard(dialog, boardScale());
     // The dialog is kept between games: whatever had its focus last time,
     // the name goes into the field.
     dialog.findChild<QLineEdit*>()->setFocus();
@@ -91,7 +103,9 @@ void QtHost::InputBox(const std::string& text, const std::string& title, std::fu
 }
 
 void QtHost::MsgBox(const std::string& text, std::function<void()> closed) {
-    MakeReportBox(text, &window)->exec();
+    const auto box = MakeReportBox(text, &window);
+    BoardScale::GrowWithBoard(*box, boardScale());
+    box->exec();
     closed();
 }
 
@@ -99,6 +113,7 @@ void QtHost::Warning(const std::string& text, std::function<void()> closed) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), WarningText(text), QMessageBox::Ok,
                     &window);
     box.setTextFormat(Qt::PlainText);
+    BoardScale::GrowWithBoard(box, boardScale());
     box.exec();
     closed();
 }

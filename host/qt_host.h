@@ -44,6 +44,12 @@ public:
 
     // How long after the name prompt shows no click or Enter answers it.
     std::chrono::milliseconds promptGuard{BoardTiming::PromptGuard};
+    // Where the deal on the board is shown beside it, "giv 7", while the
+    // player plays the series they asked for.
+    std::function<void(const std::string&)> dealShown;
+    // How large the board is drawn, logical pixels to a design pixel: the
+    // dialogs grow with it.
+    std::function<double()> boardScale = [] { return 1.0; };
 
 private:
     QInputDialog& Prompt();

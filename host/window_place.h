@@ -3,12 +3,11 @@
 
 #pragma once
 
+class BoardWidget;
 class QRect;
-class QWidget;
 
-// Puts a window that is not yet shown where it opens on a screen's
-// available area: centred, as long as it fits. On an axis where it is larger
-// than the area, its frame starts at the area's edge instead, so that its
-// title bar and every control from the top left on can be reached (568 × 400
-// at a scale of 3 on a 1280 × 1024 screen); centred it would begin off screen.
-void PlaceWindow(QWidget& window, const QRect& available);
+// Sizes and places the board's window, not yet shown, on a screen's
+// available area: the board as large as whole device pixels allow, or
+// smaller where it must be, centred, with room kept for the window's frame
+// so that its title bar is on the screen too.
+void PlaceWindow(BoardWidget& window, const QRect& available);

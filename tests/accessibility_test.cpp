@@ -69,6 +69,11 @@ TEST_F(ScreenReader, TilesAndNamesAreButtonsCaptionsTextsAndNothingIsFiller) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&board);
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name).toStdString(), "Finn 25 landskap på kortaste tid");
+    // The blue panel's instructions, which the board shows as pixels alone.
+    EXPECT_EQ(window->text(QAccessible::Description).toStdString(),
+              "Uppgiften är att placera bild och text på rätt plats. Du klickar på den bild Du vill testa och "
+              "sedan på texten. Bilden försvinner och grön lampa tänds för vald text.När alla bilderna (25 st) "
+              "är klara sker utvärdering, sluttid och poäng visas.  Lycka till !.");
     QStringList buttons, texts;
     int others = 0;
     for (QAccessibleInterface* object : Read()) {

@@ -385,6 +385,24 @@ TEST(BoardFit, TheBoardTakesTheRoomOrWholeDevicePixelsWhereTheyKeepFourFifths) {
     EXPECT_GT(read, 0);
 }
 
+TEST(BoardFit, AWindowOpensAtWholeDevicePixelsWhereTheBoardMayGrow) {
+    // clang-format off
+    const struct { double width, height, ratio, scale; const char* what; } cases[] = {
+        {1904, 1032, 1, 2, "1920 x 1080: twice, though 2.4 would fit"},
+        {1904, 1032, 2, 2.5, "the same at ratio 2: five device pixels a pixel"},
+        {1264, 976, 1, 2, "1280 x 1024"},
+        {1000, 700, 1.5, 1.3333, "two device pixels a pixel at ratio 1.5"},
+        {700, 500, 1.5, 1, "one device pixel a pixel would shrink it: the design's size"},
+        {624, 352, 2, 0.88, "1280 x 800 x 2: smaller, as it must"},
+        {410, 272, 1.5, 0.68, "640 x 480 x 1.5"},
+        {568, 400, 1, 1, "just the board"}};
+    // clang-format on
+    for (const auto& [width, height, ratio, scale, what] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_NEAR(BoardFit::OpeningScale(width, height, ratio), scale, 0.0005);
+    }
+}
+
 TEST(BoardFit, OnlyABoardPixelOfAWholeNumberOfDevicePixelsIsNotSmoothed) {
     EXPECT_FALSE(BoardFit::Smoothed(1, 1));
     EXPECT_FALSE(BoardFit::Smoothed(1.5, 2));

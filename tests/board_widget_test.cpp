@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -58,6 +61,79 @@ TEST_F(Board, ControlsStandWhereTheDesignPutsThem) {
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 1000);
     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+// Twice the design's size: every control twice as far and twice as large,
+// and the pictures made for that size, whole pixel on whole pixel. The pixel
+// art and the captions are the design's, each pixel doubled.
+TEST_F(Board, AtTwiceTheSizeEveryControlAndPictureIsTwiceAsLargeAndSharp) {
+    BoardWidget design;
+    Landskap second(host, design, &host);
+    design.Attach(second);
+    second.Form_Load();
+    design.UsePictures(BuildPictureSet(second.GetProvinceNames(), 1.0));
+    board.resize(1136, 800);
+    board.FitBoard();
+    EXPECT_EQ(board.PictureRatio(), 2);
+    for (const char* name : {"Target", "Shower(7)", "Etikett(13)", "Lamp(24)", "Start", "TimeShow", "Poäng"}) {
+        const QRect at = design.findChild<QWidget*>(QString::fromUtf8(name))->geometry();
+        EXPECT_EQ(Control(QString::fromUtf8(name))->geometry(), QRect(at.topLeft() * 2, at.size() * 2)) << name;
+    }
+    // The names and the panel with the captions below: no tile, no button.
+    const QImage doubled = design.grab().toImage().scaled(1136, 800, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (const QRect area : {QRect(218, 0, 350, 243), QRect(0, 276, 568, 124)}) {
+        const QRect twice(area.topLeft() * 2, area.size() * 2);
+        EXPECT_EQ(board.grab(twice).toImage().convertToFormat(QImage::Format_RGB32),
+                  doubled.copy(twice).convertToFormat(QImage::Format_RGB32));
+    }
+    StartInOrder();
+    const QImage arms = BuildArmsPictures(2.0)[7];
+    EXPECT_EQ(Control("Shower(7)")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              arms.convertToFormat(QImage::Format_RGB32));
+}
+
+// At a size the build prerendered no arms for, they are drawn for that size,
+// at the latest by the Start that deals them.
+TEST_F(Board, AtAnotherSizeTheArmsAreDrawnForIt) {
+    board.UsePictures(BuildBoardPictures(game.GetProvinceNames(), 1.0));  // as the window opens
+    board.resize(852, 600);
+    board.FitBoard();
+    EXPECT_EQ(board.PictureRatio(), 1.5);
+    StartInOrder();
+    EXPECT_EQ(Control("Shower(7)")->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              BuildArmsPictures(1.5)[7].convertToFormat(QImage::Format_RGB32));
+}
+
+// Maximised, the board grows as far as the window lets it and stands in its
+// middle, not in its top left corner.
+TEST_F(Board, MaximisedTheBoardGrowsIntoTheMiddleOfTheWindow) {
+    board.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    const QSize screen = board.screen()->availableGeometry().size();
+    EXPECT_GT(board.width(), screen.width() * 9 / 10);
+    EXPECT_GT(board.height(), screen.height() * 9 / 10);
+    const double scale = board.PictureRatio();
+    EXPECT_GT(scale, 1);
+    const QPoint corner = Control("Target")->pos();
+    const double right = board.width() - corner.x() - 568 * scale, below = board.height() - corner.y() - 400 * scale;
+    EXPECT_LE(std::abs(corner.x() - right), 1);
+    EXPECT_LE(std::abs(corner.y() - below), 1);
+    EXPECT_TRUE(right < 1 || below < 1) << "as large as fits";
+}
+
+// The deal a class plays, in a row below the board: the window grows by
+// the row, and the board keeps every pixel.
+TEST_F(Board, TheDealShowsInARowBelowTheBoardWhichKeepsEveryPixel) {
+    const QImage before = board.grab().toImage();
+    board.ShowDeal("giv 7");
+    EXPECT_EQ(board.size(), QSize(568, 420));
+    EXPECT_EQ(board.grab(QRect(0, 0, 568, 400)).toImage(), before);
+    auto* deal = board.findChild<CaptionLabel*>("Giv");
+    ASSERT_NE(deal, nullptr);
+    EXPECT_EQ(deal->Text(), "giv 7");
+    EXPECT_EQ(deal->pos(), QPoint(4, 404));
+    EXPECT_EQ(deal->height(), 13);
+    EXPECT_TRUE(deal->isVisibleTo(&board));
 }
 
 TEST_F(Board, TileThenNameClickLightsTheLampAndCounts) {

@@ -213,4 +213,22 @@ TEST_F(OwnCopy, DataFolderThatCannotBeMadeIsReportedWithItsReason) {
     EXPECT_TRUE(shown.contains(" Ingen\r\n")) << shown.toStdString();
 }
 
+// An installed copy whose data folder's parent is a regular file: there is
+// no table there to read, so it is missing, not unreadable, and the save
+// fails with the reason the folder could not be made.
+TEST_F(OwnCopy, DataFolderUnderARegularFileIsAMissingTableThatCannotBeSaved) {
+    Install(Path("prefix/games"));
+    std::filesystem::create_directories(Path("prefix/share/applications"));
+    Put(Path("prefix/share/applications/se.landskap.Landskap.desktop"), "[Desktop Entry]\n");
+    Put(Path("home"), "");
+    copy.start(dir.filePath("launch"), {"-", "Ingen", "0"});
+    const QString shown = QString::fromUtf8(Finish(copy));
+    EXPECT_FALSE(shown.contains("kunde inte läsas")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("kunde inte sparas i filen\n" + dir.path() +
+                               "/home/.local/share/Landskap/Record.dat\n(en del av sökvägen är inte en mapp)"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Ingen fil har skapats")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(" Ingen\r\n")) << shown.toStdString();
+}
+
 }  // namespace

@@ -35,6 +35,7 @@ TEST_F(Files, WriteReplacesTheFileAndReadsBackWithABound) {
     EXPECT_EQ(back.bytes, "new");
     EXPECT_EQ(Entries(), QStringList{"Record.dat"});
     EXPECT_EQ(ReadFileBytes(Path("none"), 10).status, FileResult::Status::Missing);
+    EXPECT_EQ(ReadFileBytes(path + "/Record.dat", 10).status, FileResult::Status::Missing);  // under a file
 }
 
 TEST_F(Files, FailuresAreReportedInSwedishAndLeaveTheOldFile) {

@@ -59,27 +59,43 @@ TEST_F(Running, FirstStartDealsTheArmsDrawn) {
 
 // The clock ticks for as long as a game runs: each tick must cost one small
 // label, not the picture under it nor the board.
+// So it must at any size the window gives the board: twice the design,
+// and a size where a board pixel is no whole number of screen pixels.
 TEST_F(Running, EachClockTickRepaintsTimeShowAndNothingElse) {
-    for (int tick = 1; tick <= 3; ++tick) {
-        SCOPED_TRACE(tick);
-        PaintCounter counter(board);
-        game.Tidtagare_Timer();
+    for (const QSize size : {QSize(568, 400), QSize(1136, 800), QSize(1000, 700)}) {
+        board.resize(size);
         Settle();
-        EXPECT_EQ(counter.painted, (std::map<std::string, int>{{"TimeShow", 1}}));
+        for (int tick = 1; tick <= 3; ++tick) {
+            SCOPED_TRACE(testing::Message() << size.width() << " wide, tick " << tick);
+            PaintCounter counter(board);
+            game.Tidtagare_Timer();
+            Settle();
+            EXPECT_EQ(counter.painted, (std::map<std::string, int>{{"TimeShow", 1}}));
+        }
     }
-    EXPECT_EQ(board.findChild<CaptionLabel*>("TimeShow")->Text(), "00:03");
+    EXPECT_EQ(board.findChild<CaptionLabel*>("TimeShow")->Text(), "00:09");
 }
 
 // TimeShow paints the piece of the background under it itself. Without that
-// it is a plain transparent label over the picture, and it must look the same.
+// it is a plain transparent label over the picture, and it must look the same,
+// at the design's size and at twice that. (Where a board pixel is no whole
+// number of screen pixels, the smoothing differs by a shade here and there
+// with what else is painted at once.)
 TEST_F(Running, TimeShowLooksAsATransparentLabelWould) {
     game.Tidtagare_Timer();
-    Settle();
-    const QImage shown = board.grab().toImage();
     QWidget* time = board.findChild<QWidget*>("TimeShow");
-    for (QObject* helper : time->children()) time->removeEventFilter(helper);
-    time->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    EXPECT_EQ(board.grab().toImage(), shown);
+    const QObjectList helpers = time->children();
+    for (const QSize size : {QSize(568, 400), QSize(1136, 800)}) {
+        SCOPED_TRACE(size.width());
+        board.resize(size);
+        Settle();
+        const QImage shown = board.grab().toImage();
+        for (QObject* helper : helpers) time->removeEventFilter(helper);
+        time->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        EXPECT_EQ(board.grab().toImage(), shown);
+        for (QObject* helper : helpers) time->installEventFilter(helper);
+        time->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
 }
 
 }  // namespace

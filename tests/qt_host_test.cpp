@@ -5,6 +5,7 @@
 #include "disk_fixture.h"
 #include "game/landskap.h"
 #include "host/board_widget.h"
+#include "host/caption_label.h"
 #include "host/file_io.h"
 #include "host/qt_host.h"
 #include "host/report_box.h"
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -277,6 +281,83 @@ TEST(NamePrompt, AfterTheGuardOnlyAFreshKeyAnswersAndTheFieldKeepsAHundredCharac
     EXPECT_EQ(answer, "Bo");
 }
 
+// In the field, typing is typing from the first moment: a Space too.
+TEST(NamePrompt, ANameTypedAtOnceKeepsItsSpaces) {
+    NamePrompt prompt;
+    prompt.host.promptGuard = std::chrono::hours(1);  // everything comes early
+    const auto answer = prompt.Ask([&] {
+        QTest::keyClicks(prompt.field, "Åsa Öberg, dag ett");
+        prompt.dialog->accept();
+    });
+    EXPECT_EQ(answer, "Åsa Öberg, dag ett");
+}
+
+// Types `text` into a window as the window system delivers keys: each
+// character's key goes down and up, on the window and not on one widget.
+void TypeInto(QWindow* window, const QString& text) {
+    for (const QChar c : text) {
+        // Qt's keys for Latin-1 are the capitals' code points: Key_Aring, Key_Space.
+        const int key = int(c.toUpper().unicode());
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyPress,
+                                                                                            key, Qt::NoModifier, c);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(window, QEvent::KeyRelease,
+                                                                                            key, Qt::NoModifier, c);
+    }
+}
+
+// The double click that made the last pairing, its second half on OK where
+// the prompt opened: a press, a release, a press and a double click and a
+// release, through the window. The focus stays in the field, and the name
+// typed at once is the name saved, spaces and all.
+TEST(NamePrompt, ADoubleClickOnOkLeavesTheFocusInTheFieldAndTypingTypesAtOnce) {
+    NamePrompt prompt;
+    prompt.host.promptGuard = std::chrono::hours(1);  // everything comes early
+    bool focused = false, open = false;
+    const auto answer = prompt.Ask([&] {
+        QPushButton* ok = prompt.Button("OK");
+        QTest::mouseDClick(prompt.dialog->windowHandle(), Qt::LeftButton, {},
+                           ok->mapTo(prompt.dialog, ok->rect().center()));
+        focused = prompt.FieldHasFocus();
+        TypeInto(prompt.dialog->windowHandle(), "Åsa Öberg, dag ett");
+        open = prompt.dialog->isVisible();
+        prompt.dialog->accept();
+    });
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(answer, "Åsa Öberg, dag ett");
+}
+
+// On a projector the board is drawn several times its size: the prompt and
+// the report grow with it, and a prompt asked again on a smaller board is
+// its own size again. They never shrink below it.
+TEST(NamePrompt, DialogsGrowWithTheBoardNeverBelowTheirOwnSize) {
+    NamePrompt prompt;
+    double scale = 2.5;
+    prompt.host.boardScale = [&scale] { return scale; };
+    const auto fieldSize = [&] {
+        double size = 0;
+        prompt.Ask([&] {
+            size = prompt.field->font().pointSizeF();
+            prompt.dialog->reject();
+        });
+        return size;
+    };
+    const double own = QApplication::font().pointSizeF();
+    EXPECT_DOUBLE_EQ(fieldSize(), own * 2.5);
+    scale = 0.6;
+    EXPECT_DOUBLE_EQ(fieldSize(), own);
+
+    scale = 2;
+    double reportSize = 0, fixedSize = QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        reportSize = box->findChild<QLabel*>()->font().pointSizeF();
+        box->accept();
+    });
+    prompt.host.MsgBox("25 00:10 2003-01-15 Anna\r\n", [] {});
+    EXPECT_DOUBLE_EQ(reportSize, fixedSize * 2);
+}
+
 TEST(QtHostServices, SeedIsTheTimeOfDay) {
     QWidget window;
     window.setWindowTitle("Spel");
@@ -312,6 +393,7 @@ TEST(QtHostServices, TheRecordFileIsJoinedToItsFolderByOneSeparator) {
 TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
+    host.dealShown = [&board](const std::string& text) { board.ShowDeal(QString::fromStdString(text)); };
     host.PlayDeals(7);
     Landskap game(host, board);
     board.Attach(game);
@@ -319,6 +401,8 @@ TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     const PictureSet pictures = BuildPictureSet(game.GetProvinceNames(), 1.0);
     board.UsePictures(pictures);
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
+    const auto shown = [&] { return board.findChild<CaptionLabel*>("Giv")->Text(); };
+    EXPECT_EQ(shown(), "giv 7");  // beside the board too: no title shows on a projector
     const auto start = [&] { QTest::mouseClick(board.findChild<QWidget*>("Start"), Qt::LeftButton); };
     start();
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 7");
@@ -331,6 +415,7 @@ TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     }
     start();
     EXPECT_EQ(board.windowTitle(), "Finn 25 landskap på kortaste tid — giv 8");
+    EXPECT_EQ(shown(), "giv 8");
     game.ExitMe_Click();
 }
 
