@@ -399,3 +399,52 @@ TEST(Arms, NoTwoHaveLookAlikeChargesAtThirtyTwoPixels) {
         standing.push_back(StandingOff(Seen(RenderArms(Drawing(k), 1.0)), LabOf(Arms[k].tincture)));
     ExpectNoPairUnder([&](int a, int b) { return ShapeApart(standing[a], standing[b], inside); }, 10.0);
 }
+
+namespace {
+
+// One element of a drawing alone, its armament (the "detail" elements) left
+// out, at four pixels to a unit: where it is drawn (at least half covered),
+// and each pixel's place in Palette, or -1 where it is a blend or empty.
+struct Figure {
+    int width = 0, height = 0;
+    std::vector<bool> drawn;
+    std::vector<int> tincture;
+    bool In(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && drawn[y * width + x]; }
+};
+
+Figure FigureOf(int k, const QString& id) {
+    const QByteArray svg = Without(Drawing(k), [](const QString& id) { return id.startsWith("detail"); });
+    const QImage image = RenderElement(svg, id, PerUnit);
+    if (image.isNull()) return {};
+    Figure figure{image.width(), image.height(), std::vector<bool>(image.width() * image.height()), Tinctures(image)};
+    for (int y = 0; y < figure.height; ++y)
+        for (int x = 0; x < figure.width; ++x) figure.drawn[y * figure.width + x] = qAlpha(image.pixel(x, y)) >= 128;
+    return figure;
+}
+
+}  // namespace
+
+// Bohuslän's lion, slim to fit its third of the shield, is built as the
+// set's lions are, but its legs and tail are thin members: it stands out as a
+// lion, not a blob, by four legs and a tail that each reach at least six units
+// clear of its broad parts (where a disc nine units across fits: the head,
+// the mane and the body). The blob it replaced had stubs that reached under
+// that and only its tail.
+TEST(Arms, BohuslansLionReachesOutWithFourLegsAndATail) {
+    const Figure lion = FigureOf(1, "lion");
+    ASSERT_GT(lion.width, 0) << "no element \"lion\"";
+    const int n = std::max(lion.width, lion.height);
+    std::vector<bool> in(n * n);
+    for (int y = 0; y < lion.height; ++y)
+        for (int x = 0; x < lion.width; ++x) in[y * n + x] = lion.In(x, y);
+    const double broad = 4.5 * PerUnit;
+    const std::vector<double> depth = DistanceToOutside(in, n);
+    std::vector<bool> slender(n * n);
+    for (int i = 0; i < n * n; ++i) slender[i] = !(depth[i] > broad);
+    const std::vector<double> toBroad = DistanceToOutside(slender, n);
+    std::vector<bool> limbs(n * n);
+    for (int i = 0; i < n * n; ++i) limbs[i] = in[i] && toBroad[i] > broad + PerUnit;
+    int reaching = 0;
+    for (const Piece& limb : Pieces(limbs, n, toBroad)) reaching += limb.peak >= broad + 6 * PerUnit;
+    EXPECT_GE(reaching, 5) << "legs and tail reaching six units clear of the body";
+}
