@@ -448,3 +448,29 @@ TEST(Arms, BohuslansLionReachesOutWithFourLegsAndATail) {
     for (const Piece& limb : Pieces(limbs, n, toBroad)) reaching += limb.peak >= broad + 6 * PerUnit;
     EXPECT_GE(reaching, 5) << "legs and tail reaching six units clear of the body";
 }
+
+// A beast or bird shown from the side is no mirror image of itself. One that
+// is, two wings raised either side of a round head on a round body, reads as
+// a cup or an ornament, not as a falcon. Mirrored about the column through
+// its centre of mass, each covers its own place by about 0.7; the cup did by
+// 0.99.
+TEST(Arms, BeastsAndBirdsAreSeenFromTheSide) {
+    const struct {
+        int k;
+        const char* id;
+    } figures[] = {{1, "lion"}, {6, "lion"}, {15, "lion"}, {20, "lion"}, {9, "falcon"}};
+    for (const auto& f : figures) {
+        SCOPED_TRACE(std::string(Arms[f.k].file) + " " + f.id);
+        const Figure figure = FigureOf(f.k, f.id);
+        ASSERT_GT(figure.width, 0) << "no such element";
+        double mass = 0, sum = 0;
+        for (int y = 0; y < figure.height; ++y)
+            for (int x = 0; x < figure.width; ++x)
+                if (figure.In(x, y)) ++mass, sum += x;
+        const int twice = int(std::lround(2 * sum / mass));
+        double kept = 0;
+        for (int y = 0; y < figure.height; ++y)
+            for (int x = 0; x < figure.width; ++x) kept += figure.In(x, y) && figure.In(twice - x, y);
+        EXPECT_LT(kept / mass, 0.85);
+    }
+}
