@@ -474,3 +474,29 @@ TEST(Arms, BeastsAndBirdsAreSeenFromTheSide) {
         EXPECT_LT(kept / mass, 0.85);
     }
 }
+
+// Blekinge's oak reads as an oak with three crowns on it. Its head is lobed
+// as oak leaves are: its gold's edge, the blue lines that part the leaves
+// included, is over ten times the side of a square of its area (about 16; a
+// head of round puffs, a cloud, about 6). And the trunk stops short of each
+// crown's middle leaf, so that along the middle line the gold breaks above
+// every crown: run into it, the trunk made each crown a blob on a stick.
+TEST(Arms, BlekingesOakHasALobedHeadAndThreeCrownsStandingFree) {
+    const int gold = int(std::find(std::begin(Palette), std::end(Palette), Gold) - std::begin(Palette));
+    const Figure head = FigureOf(0, "oak-head");
+    ASSERT_GT(head.width, 0) << "no element \"oak-head\"";
+    const auto isGold = [&](int x, int y) { return head.In(x, y) && head.tincture[y * head.width + x] == gold; };
+    double area = 0, edge = 0;
+    for (int y = 0; y < head.height; ++y)
+        for (int x = 0; x < head.width; ++x)
+            if (isGold(x, y))
+                ++area, edge += !isGold(x - 1, y) + !isGold(x + 1, y) + !isGold(x, y - 1) + !isGold(x, y + 1);
+    EXPECT_GT(edge / std::sqrt(area), 10.0);
+
+    const QImage charges = RenderOnNothing(Charges(0), Fine);
+    const std::vector<int> tincture = Tinctures(charges);
+    int pieces = 0;
+    for (int y = 0, middle = 64 * PerUnit; y < Fine; ++y)
+        pieces += tincture[y * Fine + middle] == gold && (y == 0 || tincture[(y - 1) * Fine + middle] != gold);
+    EXPECT_GE(pieces, 4) << "gold pieces along the middle line: the head and three crowns";
+}
