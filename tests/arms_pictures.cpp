@@ -47,6 +47,18 @@ QImage RenderOnNothing(const QByteArray& svg, int size) {
     return image;
 }
 
+QImage RenderElement(const QByteArray& svg, const QString& id, double perUnit) {
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || !renderer.elementExists(id)) return {};
+    const QRectF bounds = renderer.boundsOnElement(id);
+    QImage image(int(std::ceil(bounds.width() * perUnit)), int(std::ceil(bounds.height() * perUnit)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, id, QRectF(0, 0, bounds.width() * perUnit, bounds.height() * perUnit));
+    return image;
+}
+
 Plane Blur(const Plane& plane, int n, double sigma) {
     const int reach = int(std::ceil(3 * sigma));
     std::vector<double> kernel(2 * reach + 1);

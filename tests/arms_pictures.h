@@ -27,6 +27,11 @@ QByteArray Without(const QByteArray& svg, const std::function<bool(const QString
 // Qt SVG draws it (premultiplied ARGB).
 QImage RenderOnNothing(const QByteArray& svg, int size);
 
+// The element `id` of a drawing alone, its own bounds drawn at `perUnit`
+// pixels to a drawing unit, on a transparent ground: a null picture if the
+// drawing has no such element.
+QImage RenderElement(const QByteArray& svg, const QString& id, double perUnit);
+
 // One value a pixel, row by row, of a square picture n pixels wide.
 using Plane = std::vector<double>;
 

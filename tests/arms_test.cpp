@@ -399,3 +399,104 @@ TEST(Arms, NoTwoHaveLookAlikeChargesAtThirtyTwoPixels) {
         standing.push_back(StandingOff(Seen(RenderArms(Drawing(k), 1.0)), LabOf(Arms[k].tincture)));
     ExpectNoPairUnder([&](int a, int b) { return ShapeApart(standing[a], standing[b], inside); }, 10.0);
 }
+
+namespace {
+
+// One element of a drawing alone, its armament (the "detail" elements) left
+// out, at four pixels to a unit: where it is drawn (at least half covered),
+// and each pixel's place in Palette, or -1 where it is a blend or empty.
+struct Figure {
+    int width = 0, height = 0;
+    std::vector<bool> drawn;
+    std::vector<int> tincture;
+    bool In(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && drawn[y * width + x]; }
+};
+
+Figure FigureOf(int k, const QString& id) {
+    const QByteArray svg = Without(Drawing(k), [](const QString& id) { return id.startsWith("detail"); });
+    const QImage image = RenderElement(svg, id, PerUnit);
+    if (image.isNull()) return {};
+    Figure figure{image.width(), image.height(), std::vector<bool>(image.width() * image.height()), Tinctures(image)};
+    for (int y = 0; y < figure.height; ++y)
+        for (int x = 0; x < figure.width; ++x) figure.drawn[y * figure.width + x] = qAlpha(image.pixel(x, y)) >= 128;
+    return figure;
+}
+
+}  // namespace
+
+// Bohuslän's lion, slim to fit its third of the shield, is built as the
+// set's lions are, but its legs and tail are thin members: it stands out as a
+// lion, not a blob, by four legs and a tail that each reach at least six units
+// clear of its broad parts (where a disc nine units across fits: the head,
+// the mane and the body). The blob it replaced had stubs that reached under
+// that and only its tail.
+TEST(Arms, BohuslansLionReachesOutWithFourLegsAndATail) {
+    const Figure lion = FigureOf(1, "lion");
+    ASSERT_GT(lion.width, 0) << "no element \"lion\"";
+    const int n = std::max(lion.width, lion.height);
+    std::vector<bool> in(n * n);
+    for (int y = 0; y < lion.height; ++y)
+        for (int x = 0; x < lion.width; ++x) in[y * n + x] = lion.In(x, y);
+    const double broad = 4.5 * PerUnit;
+    const std::vector<double> depth = DistanceToOutside(in, n);
+    std::vector<bool> slender(n * n);
+    for (int i = 0; i < n * n; ++i) slender[i] = !(depth[i] > broad);
+    const std::vector<double> toBroad = DistanceToOutside(slender, n);
+    std::vector<bool> limbs(n * n);
+    for (int i = 0; i < n * n; ++i) limbs[i] = in[i] && toBroad[i] > broad + PerUnit;
+    int reaching = 0;
+    for (const Piece& limb : Pieces(limbs, n, toBroad)) reaching += limb.peak >= broad + 6 * PerUnit;
+    EXPECT_GE(reaching, 5) << "legs and tail reaching six units clear of the body";
+}
+
+// A beast or bird shown from the side is no mirror image of itself. One that
+// is, two wings raised either side of a round head on a round body, reads as
+// a cup or an ornament, not as a falcon. Mirrored about the column through
+// its centre of mass, each covers its own place by about 0.7; the cup did by
+// 0.99.
+TEST(Arms, BeastsAndBirdsAreSeenFromTheSide) {
+    const struct {
+        int k;
+        const char* id;
+    } figures[] = {{1, "lion"}, {6, "lion"}, {15, "lion"}, {20, "lion"}, {9, "falcon"}};
+    for (const auto& f : figures) {
+        SCOPED_TRACE(std::string(Arms[f.k].file) + " " + f.id);
+        const Figure figure = FigureOf(f.k, f.id);
+        ASSERT_GT(figure.width, 0) << "no such element";
+        double mass = 0, sum = 0;
+        for (int y = 0; y < figure.height; ++y)
+            for (int x = 0; x < figure.width; ++x)
+                if (figure.In(x, y)) ++mass, sum += x;
+        const int twice = int(std::lround(2 * sum / mass));
+        double kept = 0;
+        for (int y = 0; y < figure.height; ++y)
+            for (int x = 0; x < figure.width; ++x) kept += figure.In(x, y) && figure.In(twice - x, y);
+        EXPECT_LT(kept / mass, 0.85);
+    }
+}
+
+// Blekinge's oak reads as an oak with three crowns on it. Its head is lobed
+// as oak leaves are: its gold's edge, the blue lines that part the leaves
+// included, is over ten times the side of a square of its area (about 16; a
+// head of round puffs, a cloud, about 6). And the trunk stops short of each
+// crown's middle leaf, so that along the middle line the gold breaks above
+// every crown: run into it, the trunk made each crown a blob on a stick.
+TEST(Arms, BlekingesOakHasALobedHeadAndThreeCrownsStandingFree) {
+    const int gold = int(std::find(std::begin(Palette), std::end(Palette), Gold) - std::begin(Palette));
+    const Figure head = FigureOf(0, "oak-head");
+    ASSERT_GT(head.width, 0) << "no element \"oak-head\"";
+    const auto isGold = [&](int x, int y) { return head.In(x, y) && head.tincture[y * head.width + x] == gold; };
+    double area = 0, edge = 0;
+    for (int y = 0; y < head.height; ++y)
+        for (int x = 0; x < head.width; ++x)
+            if (isGold(x, y))
+                ++area, edge += !isGold(x - 1, y) + !isGold(x + 1, y) + !isGold(x, y - 1) + !isGold(x, y + 1);
+    EXPECT_GT(edge / std::sqrt(area), 10.0);
+
+    const QImage charges = RenderOnNothing(Charges(0), Fine);
+    const std::vector<int> tincture = Tinctures(charges);
+    int pieces = 0;
+    for (int y = 0, middle = 64 * PerUnit; y < Fine; ++y)
+        pieces += tincture[y * Fine + middle] == gold && (y == 0 || tincture[(y - 1) * Fine + middle] != gold);
+    EXPECT_GE(pieces, 4) << "gold pieces along the middle line: the head and three crowns";
+}
