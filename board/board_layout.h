@@ -114,9 +114,11 @@ inline Box FocusFrameAround(Box control) {
 }
 
 // The study tooltip's coats of arms, square; the tip below and right of the
-// pointer, clear of the pointer's own picture, or right of a name.
+// pointer, clear of the pointer's own picture, or right of a name; clear of
+// a finger by as much as a fingertip is broad.
 inline constexpr int TipArmsSize = 128;
 inline constexpr Spot TipFromPointer{16, 16};
 inline constexpr int TipFromName = 8;
+inline constexpr int TipFromFinger = 32;
 
 }  // namespace BoardLayout

@@ -37,8 +37,26 @@ BoardStudy::Tip BoardStudy::For(int label) const {
 }
 
 std::optional<BoardStudy::Point> BoardStudy::AtPointer(int label, Point pointer) const {
-    if (!studyAllowed || label < 0 || label >= 25) return std::nullopt;
+    if (!MayShow(label)) return std::nullopt;
     return Point{pointer.x + TipFromPointer.x, pointer.y + TipFromPointer.y};
+}
+
+std::optional<BoardStudy::Area> BoardStudy::AtFinger(int label, Point finger, double width, double height,
+                                                     Area room) const {
+    if (!MayShow(label)) return std::nullopt;
+    const auto placed = [&](Point at, double wide) {
+        const Point kept = KeptInside(at, wide, height, room);
+        return Area{kept.x, kept.y, wide, height};
+    };
+    if (const Point above{finger.x - width / 2, finger.y - TipFromFinger - height}; above.y >= room.y)
+        return placed(above, width);
+    const double beside = finger.y - height / 2;
+    const double leftRoom = finger.x - TipFromFinger - room.x;
+    const double rightRoom = room.x + room.width - (finger.x + TipFromFinger);
+    if (width <= leftRoom) return placed({finger.x - TipFromFinger - width, beside}, width);
+    if (width <= rightRoom) return placed({finger.x + TipFromFinger, beside}, width);
+    if (leftRoom >= rightRoom) return placed({room.x, beside}, leftRoom);
+    return placed({finger.x + TipFromFinger, beside}, rightRoom);
 }
 
 BoardStudy::Point BoardStudy::BesideName(double nameRight, double nameTop) {
@@ -46,5 +64,6 @@ BoardStudy::Point BoardStudy::BesideName(double nameRight, double nameTop) {
 }
 
 BoardStudy::Point BoardStudy::KeptInside(Point at, double width, double height, Area room) {
-    return {std::min(at.x, room.x + room.width - width), std::min(at.y, room.y + room.height - height)};
+    return {std::max(room.x, std::min(at.x, room.x + room.width - width)),
+            std::max(room.y, std::min(at.y, room.y + room.height - height))};
 }

@@ -58,14 +58,26 @@ public:
     // What the tip on name `label` holds.
     Tip For(int label) const;
 
+    // Whether name `label` may show its tip now: between games only.
+    bool MayShow(int label) const { return studyAllowed && label >= 0 && label < 25; }
     // Where the tip of the name under the pointer goes, below and right of
     // it; nothing where no tip may show.
     std::optional<Point> AtPointer(int label, Point pointer) const;
+    // Where the tip of the name under a finger goes, a tip `width` x
+    // `height` in `room`, and how wide it may be there: the finger covers
+    // what lies under it and below it, so the tip stands above it, centred;
+    // where there is no room above, it stands beside the finger, left of it
+    // or else right, clear of it; where it fits on neither side, it narrows
+    // to the wider side (its captions wrap, its pictures shrink). Nothing
+    // where no tip may show.
+    std::optional<Area> AtFinger(int label, Point finger, double width, double height, Area room) const;
     // Where the tip of the name the keyboard is on goes: beside the name,
     // right of its right edge, at its top.
     static Point BesideName(double nameRight, double nameTop);
     // The tip at `at`, moved back left and up where its right or bottom edge
-    // would leave `room`.
+    // would leave `room`, and never past its left or top edge: a tip wider
+    // than the room (a phone held upright) is cut on the right, where its
+    // first picture and caption still show, not on the left.
     static Point KeptInside(Point at, double width, double height, Area room);
 
 private:

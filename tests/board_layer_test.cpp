@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -257,19 +258,62 @@ TEST(BoardStudy, ThePointersTipShowsBelowRightOfItBetweenGamesOnly) {
     EXPECT_EQ(BoardStudy::BesideName(380, 43), (BoardStudy::Point{388, 43}));
 }
 
+void PrintTo(const BoardStudy::Point& at, std::ostream* out) { *out << "(" << at.x << ", " << at.y << ")"; }
+
 TEST(BoardStudy, TheTipIsMovedBackWhereItsRightOrBottomEdgeWouldLeaveTheRoom) {
     const BoardStudy::Area room{0, 20, 800, 600};  // a panel above the room
     const struct {
         BoardStudy::Point at, kept;
+        double width = 300, height = 200;
     } cases[] = {{{100, 100}, {100, 100}},  // inside
                  {{700, 100}, {500, 100}},  // right edge at 900: back to 800
                  {{100, 500}, {100, 420}},  // bottom edge at 700: back to 620
                  {{750, 550}, {500, 420}},
-                 {{500, 420}, {500, 420}}};  // edges on the room's
+                 {{500, 420}, {500, 420}},  // edges on the room's
+                 {{-40, 0}, {0, 20}},       // left of the room, above it
+                 // Wider and taller than the room: its left and top edges
+                 // show, what does not fit is cut on the right and below.
+                 {{300, 100}, {0, 20}, 900, 700}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
-        EXPECT_EQ(BoardStudy::KeptInside(c.at, 300, 200, room), c.kept);
+        EXPECT_EQ(BoardStudy::KeptInside(c.at, c.width, c.height, room), c.kept);
     }
+}
+
+// A tip 300 x 200 in a phone's window, 640 x 360 from (0, 0), with a
+// finger on a name: above the finger, centred on it; else left of it, or
+// right of it, beside it; else narrowed to the wider side. Never under the
+// finger, and never out of the window.
+TEST(BoardStudy, TheFingersTipStandsAboveItOrBesideItNeverUnderIt) {
+    const BoardStudy::Area room{0, 0, 640, 360};
+    const struct {
+        const char* what;
+        BoardStudy::Point finger;
+        BoardStudy::Area at;
+    } cases[] = {
+        {"room above", {320, 300}, {170, 68, 300, 200}},
+        {"room above, near the right edge: kept inside", {600, 300}, {340, 68, 300, 200}},
+        {"no room above: left of it", {500, 100}, {168, 0, 300, 200}},
+        {"no room above nor left: right of it", {200, 150}, {232, 50, 300, 200}},
+        {"room on neither side: narrowed to the left", {330, 150}, {0, 50, 298, 200}},
+        {"room on neither side: narrowed to the right", {310, 150}, {342, 50, 298, 200}},
+    };
+    BoardStudy study;
+    EXPECT_EQ(study.AtFinger(4, {320, 300}, 300, 200, room), std::nullopt);  // while a game runs
+    study.Allow(true);
+    for (const auto& c : cases) {
+        const auto at = study.AtFinger(4, c.finger, 300, 200, room);
+        ASSERT_TRUE(at) << c.what;
+        EXPECT_EQ(std::tuple(at->x, at->y, at->width, at->height), std::tuple(c.at.x, c.at.y, c.at.width, c.at.height))
+            << c.what;
+        // What the finger covers: a fingertip's breadth around it, and all below.
+        const double reach = BoardLayout::TipFromFinger;
+        EXPECT_FALSE(at->x < c.finger.x + reach && at->x + at->width > c.finger.x - reach &&
+                     at->y + at->height > c.finger.y - reach)
+            << c.what;
+        EXPECT_TRUE(at->x >= 0 && at->y >= 0 && at->x + at->width <= 640 && at->y + at->height <= 360) << c.what;
+    }
+    EXPECT_EQ(study.AtFinger(25, {320, 300}, 300, 200, room), std::nullopt);
 }
 
 // The guard as a player meets it: shown at 1000 ms, with the half second of

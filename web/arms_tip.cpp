@@ -20,6 +20,13 @@ ArmsTip::ArmsTip(val tip, std::string emptyTile) : tip(tip), emptyTile(std::move
 // The pictures are #GivenArms (the player's answer, in #Given, left) and
 // #Arms, the captions #GivenCaption and #Caption.
 void ArmsTip::ShowFor(const BoardStudy::Tip& shown, double left, double top) {
+    ShowFor(shown, [left, top](double width, double height, BoardStudy::Area room) {
+        const BoardStudy::Point at = BoardStudy::KeptInside({left, top}, width, height, room);
+        return BoardStudy::Area{at.x, at.y, width, height};
+    });
+}
+
+void ArmsTip::ShowFor(const BoardStudy::Tip& shown, const Placing& where) {
     ById("Given").set("hidden", !shown.given);
     if (shown.given) {
         ById("GivenArms").set("src", Picture(*shown.given));
@@ -27,8 +34,13 @@ void ArmsTip::ShowFor(const BoardStudy::Tip& shown, double left, double top) {
     }
     ById("Arms").set("src", Picture(shown.own));
     ById("Caption").set("textContent", shown.own.caption);
+    // Measured at the page's left edge, where it has the window's whole
+    // width to take: further right a long caption would wrap to fit.
+    tip["style"].set("left", Px(0));
+    tip["style"].set("top", Px(0));
+    tip["style"].set("width", std::string());
     tip.set("hidden", false);
-    MoveIntoWindow(left, top);
+    Place(where);
 }
 
 // A picked tile as the board showed it is an empty square in its colour; a
@@ -47,13 +59,19 @@ std::string ArmsTip::Picture(const BoardStudy::Side& side) const {
            shape + "</svg>";
 }
 
-// Measured once shown: its size depends on the captions.
-void ArmsTip::MoveIntoWindow(double left, double top) {
+// Measured once shown: its size depends on the captions, and on the
+// window's width, which it never leaves. Where it must be narrower, it is
+// measured again at that width, its captions wrapped.
+void ArmsTip::Place(const Placing& where) {
     const val page = val::global("document")["documentElement"];
-    const BoardStudy::Point at =
-        BoardStudy::KeptInside({left, top}, tip["offsetWidth"].as<double>(), tip["offsetHeight"].as<double>(),
-                               {val::global("scrollX").as<double>(), val::global("scrollY").as<double>(),
-                                page["clientWidth"].as<double>(), page["clientHeight"].as<double>()});
+    const BoardStudy::Area room{val::global("scrollX").as<double>(), val::global("scrollY").as<double>(),
+                                page["clientWidth"].as<double>(), page["clientHeight"].as<double>()};
+    const double width = tip["offsetWidth"].as<double>();
+    BoardStudy::Area at = where(width, tip["offsetHeight"].as<double>(), room);
+    if (at.width < width) {
+        tip["style"].set("width", Px(at.width));
+        at = where(tip["offsetWidth"].as<double>(), tip["offsetHeight"].as<double>(), room);
+    }
     tip["style"].set("left", Px(at.x));
     tip["style"].set("top", Px(at.y));
 }

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Landskap developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/board_timing.h"
+#include "board/board_fit.h"
+#include "board/dialog_guard.h"
 #include "game/landskap.h"
 #include "web/web_board.h"
 #include "records/record_file.h"
@@ -12,8 +13,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 using emscripten::val;
@@ -66,12 +70,11 @@ private:
     val draw;
 };
 
-// The deal the page's address asks for, as "?giv=7"; an address without a
-// number it can read deals as one without.
-std::optional<std::uint32_t> AskedDeal() {
+// The deal the page's address asks for, as "?giv=7", as it stands there.
+std::optional<std::string> AskedDeal() {
     const val asked =
         val::global("URLSearchParams").new_(val::global("location")["search"]).call<val>("get", std::string("giv"));
-    return asked.isString() ? ParseDealNumber(asked.as<std::string>()) : std::nullopt;
+    return asked.isString() ? std::optional(asked.as<std::string>()) : std::nullopt;
 }
 
 // Every input ends by showing what it changed, in the same turn of the event
@@ -108,9 +111,9 @@ bool Key(const std::string& key, bool shift) {
 void Tick() {
     Answer([] { board->Tick(); });
 }
-void Study(int label, double x, double y) {
+void Study(int label, double x, double y, bool finger) {
     played = true;
-    Answer([&] { board->Study(label, x, y); });
+    Answer([&] { board->Study(label, x, y, finger); });
 }
 void EndStudy() {
     Answer([] { board->EndStudy(); });
@@ -128,6 +131,43 @@ void DialogClosed(const std::string& id, const std::string& value) {
     Answer([&] { host->DialogClosed(id, value); });
 }
 val TableFile(val stored) { return host ? host->TableFile(stored) : val::null(); }
+void StorageChecked(val stored) {
+    if (host) host->StorageChecked(stored);
+}
+void DamagedTableReplaced() {
+    if (host) host->DamagedTableReplaced();
+}
+
+// What a dialog takes: the page hands each dialog's guard the input the
+// dialog gets, each with its time on the page's clock (milliseconds), and
+// drops what it does not take.
+std::map<std::string, DialogGuard> guards;
+// The page names a key ("Space", "KeyA"); the guard tells keys apart by number.
+int KeyNumber(const std::string& key) {
+    static std::map<std::string, int> numbers;
+    return numbers.try_emplace(key, int(numbers.size())).first->second;
+}
+DialogGuard::Key GuardKey(const std::string& key, bool answers, bool repeat, double stamp) {
+    return {KeyNumber(key), answers ? DialogGuard::Role::Answers : DialogGuard::Role::Types, repeat,
+            std::uint64_t(stamp * 1000)};
+}
+void DialogShown(const std::string& dialog, double at) { guards.insert_or_assign(dialog, DialogGuard(at)); }
+bool DialogTakesPress(const std::string& dialog, double at) {
+    const auto guard = guards.find(dialog);
+    return guard == guards.end() || guard->second.TakesPress(at);
+}
+bool DialogTakesRelease(const std::string& dialog) {
+    const auto guard = guards.find(dialog);
+    return guard == guards.end() || guard->second.TakesRelease();
+}
+bool DialogTakesKey(const std::string& dialog, const std::string& key, bool answers, bool repeat, double at) {
+    const auto guard = guards.find(dialog);
+    return guard == guards.end() || guard->second.TakesKeyDown(GuardKey(key, answers, repeat, at), at);
+}
+void DialogKeyUp(const std::string& dialog, const std::string& key, bool repeat, double at) {
+    if (const auto guard = guards.find(dialog); guard != guards.end())
+        guard->second.KeyUp(GuardKey(key, false, repeat, at));
+}
 void LoadTable(const std::string& bytes, const std::string& error) {
     Answer([&] { host->LoadTable(bytes, error); });
 }
@@ -161,7 +201,6 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::constant("ButtonKind", int(BoardNavigator::Kind::Button));
     emscripten::constant("BoardWidth", BoardLayout::WindowWidth);
     emscripten::constant("TileSize", BoardLayout::TileSize);
-    emscripten::constant("PromptGuard", int(BoardTiming::PromptGuard.count()));
     emscripten::function("ArmsUrl", &ArmsUrl);
     emscripten::function("ArmsClass", &ArmsClass);
     emscripten::function(
@@ -179,12 +218,21 @@ EMSCRIPTEN_BINDINGS(landskap) {
     emscripten::function("Replaced", &Replaced);
     emscripten::constant("ReadLimit", RecordReadLimit);
     emscripten::function("Rehearse", &Rehearse);
+    emscripten::function("StorageChecked", &StorageChecked);
+    emscripten::function("DamagedTableReplaced", &DamagedTableReplaced);
+    emscripten::function("DialogShown", &DialogShown);
+    emscripten::function("DialogTakesPress", &DialogTakesPress);
+    emscripten::function("DialogTakesRelease", &DialogTakesRelease);
+    emscripten::function("DialogTakesKey", &DialogTakesKey);
+    emscripten::function("DialogKeyUp", &DialogKeyUp);
+    emscripten::function("BoardScale", &BoardFit::Scale);
+    emscripten::function("BoardSmoothed", &BoardFit::Smoothed);
 }
 
 int main() {
     static WebBoard webBoard(val::global("document").call<val>("getElementById", std::string(BoardLayout::WindowName)));
     static WebHost webHost;
-    if (const auto deal = AskedDeal()) webHost.PlayDeals(*deal);
+    if (const auto deal = AskedDeal()) webHost.AskDeal(*deal);
     const val testDraws = val::global("LandskapTestDraws");
     static std::optional<PageDraws> draws;
     if (!testDraws.isUndefined()) draws.emplace(testDraws);

@@ -42,7 +42,7 @@ var LandskapPage = (function () {
       LandskapBoard.wire();
       LandskapDialogs.wire();
       LandskapStorage.wireLinks();
-      LandskapScreen.fit();
+      LandskapScreen.ready({ scale: Module.BoardScale, smoothed: Module.BoardSmoothed });
       addEventListener('resize', LandskapArms.follow);
       LandskapArms.watch();
       // Start pressed before the game was here: answered now.
@@ -57,6 +57,7 @@ var LandskapPage = (function () {
           performance.mark('landskap-rehearsed');
         }));
         keepOffline();
+        LandskapStorage.check();
       }, 0));
     },
     // The record table's storage.
@@ -65,6 +66,7 @@ var LandskapPage = (function () {
     lock: LandskapStorage.lock,
     replace: LandskapStorage.replace,
     open: LandskapDialogs.open,
+    note: LandskapScreen.note,
     // After the next frame, so the event that asked for it is on screen
     // first. A tab out of sight paints no frames: there a moment will do.
     defer() {
@@ -91,7 +93,7 @@ var LandskapPage = (function () {
     end() {
       LandskapStorage.end();
       this.clock(false);
-      for (const dialog of document.querySelectorAll('dialog[open]')) dialog.close();
+      LandskapDialogs.closeAll();
       window.close();
       const note = document.createElement('p');
       note.textContent = 'Landskap är avslutat. Ladda om sidan för att spela igen.';

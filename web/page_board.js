@@ -19,8 +19,8 @@ var LandskapBoard = (function () {
 
   function study(index, event, delay) {
     clearTimeout(studyTimer);
-    const x = event.pageX, y = event.pageY;
-    studyTimer = setTimeout(() => Module.Study(index, x, y), delay);
+    const x = event.pageX, y = event.pageY, finger = event.pointerType === 'touch';
+    studyTimer = setTimeout(() => Module.Study(index, x, y, finger), delay);
   }
   function endStudy() {
     clearTimeout(studyTimer);

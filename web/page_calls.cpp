@@ -24,6 +24,8 @@ EM_JS(void, PageOpen, (const char* dialog), { LandskapPage.open(UTF8ToString(dia
 EM_JS(void, PageDefer, (), { LandskapPage.defer(); });
 EM_JS(void, PageClock, (bool on), { LandskapPage.clock(!!on); });
 EM_JS(void, PageEnd, (), { LandskapPage.end(); });
+EM_JS(void, PageNote, (const char* what, const char* text),
+      { LandskapPage.note(UTF8ToString(what), UTF8ToString(text)); });
 
 }  // namespace
 
@@ -42,5 +44,6 @@ void Open(const std::string& dialog) { PageOpen(dialog.c_str()); }
 void Defer() { PageDefer(); }
 void Clock(bool on) { PageClock(on); }
 void End() { PageEnd(); }
+void Note(const std::string& what, const std::string& text) { PageNote(what.c_str(), text.c_str()); }
 
 }  // namespace Page

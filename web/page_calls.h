@@ -29,5 +29,8 @@ void Open(const std::string& dialog);
 void Defer();
 void Clock(bool on);
 void End();
+// A line below the board about `what` ("deal", "storage"); an empty text
+// takes it away.
+void Note(const std::string& what, const std::string& text);
 
 }  // namespace Page

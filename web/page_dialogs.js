@@ -6,38 +6,65 @@
 'use strict';
 
 var LandskapDialogs = (function () {
-  // A dialog takes only the player's answer to it: no press, click or key
-  // that began before it showed or within the board's prompt guard after
-  // it, and no key held down, answers it. Otherwise the tap that made the
-  // last pairing lands on the prompt's OK where the name lay, and the second
-  // click of a double click, a double Enter or a held Enter answers a prompt
-  // nobody has seen.
-  let pressed = -Infinity;     // when the last press or key began
-  const guarded = (at) => [...document.querySelectorAll('dialog[open]')].some((d) => at < Number(d.dataset.shown) + Module.PromptGuard);
-  // The keys that answer a dialog: Space only on a button, so a name may
-  // hold spaces.
-  const answers = (event) => event.key === 'Enter' || event.key === 'Escape' ||
-    (event.key === ' ' && event.target.tagName === 'BUTTON');
+  // The dialogs opened, the last on top: the one the input goes to, once
+  // those closed since are left out.
+  const shown = [];
+  const top = () => {
+    while (shown.length && !shown[shown.length - 1].open) shown.pop();
+    return shown[shown.length - 1];
+  };
   const focusFirst = (dialog) => dialog.querySelector('input, [autofocus]').focus();
+  // A dialog takes only the player's answer to it, as the board's rule for
+  // every host says (board/dialog_guard.h, asked through Module): the tap
+  // that made the last pairing must not land on the prompt's OK where the
+  // name lay, a double click or a double Enter must not answer a prompt
+  // nobody has seen, and a key held down since then must neither type into
+  // it nor answer it. Each press, release and key reaches the game with its
+  // time; what it does not take goes no further.
   function guardDialogs() {
     const stop = (event) => {
       event.preventDefault();
       event.stopImmediatePropagation();
     };
-    for (const type of ['pointerdown', 'mousedown', 'touchstart']) {
+    const options = { capture: true, passive: false };
+    // Enter and Escape answer a dialog, Space on a button; any other key,
+    // and Space in the field, types.
+    const answers = (event) => event.key === 'Enter' || event.key === 'Escape' ||
+      (event.key === ' ' && event.target.tagName === 'BUTTON');
+    const key = (event) => event.code || event.key;
+    let pressTaken = true;     // the press the mouse and touch events of the moment belong to
+    let releaseTaken = true;   // the release a click would end
+    addEventListener('pointerdown', (event) => {
+      if (!top()) return;
+      pressTaken = Module.DialogTakesPress(top().id, event.timeStamp);
+      if (!pressTaken) stop(event);
+    }, options);
+    for (const type of ['mousedown', 'touchstart']) {
       addEventListener(type, (event) => {
-        if (type === 'pointerdown') pressed = event.timeStamp;
-        if (guarded(event.timeStamp) && event.target.closest && event.target.closest('dialog')) stop(event);
-      }, { capture: true, passive: false });
+        if (top() && !pressTaken) stop(event);
+      }, options);
     }
-    // A click is judged by the press that began it.
+    addEventListener('pointerup', (event) => {
+      if (!top()) return;
+      releaseTaken = Module.DialogTakesRelease(top().id);
+      if (!releaseTaken) stop(event);
+    }, options);
+    // A click the keyboard makes (detail 0) was judged by its key.
     addEventListener('click', (event) => {
-      if (guarded(pressed) && event.target.closest && event.target.closest('dialog')) stop(event);
-    }, true);
+      if (top() && event.detail > 0 && !releaseTaken) stop(event);
+    }, options);
     addEventListener('keydown', (event) => {
-      if (!event.repeat) pressed = event.timeStamp;
-      if (answers(event) && document.querySelector('dialog[open]') && (event.repeat || guarded(event.timeStamp))) stop(event);
-    }, true);
+      if (top() && !Module.DialogTakesKey(top().id, key(event), answers(event), event.repeat, event.timeStamp)) stop(event);
+    }, options);
+    addEventListener('keyup', (event) => {
+      if (top()) Module.DialogKeyUp(top().id, key(event), event.repeat, event.timeStamp);
+    }, options);
+  }
+
+  function close(dialog, value) {
+    const at = shown.indexOf(dialog);
+    if (at >= 0) shown.splice(at, 1);
+    if (dialog.open) dialog.close(value);
   }
 
   // Answered as the player answers: a button or Enter submits, Escape
@@ -49,17 +76,15 @@ var LandskapDialogs = (function () {
     for (const dialog of document.querySelectorAll('dialog')) {
       const answer = (event, value) => {
         event.preventDefault();
-        if (guarded(pressed)) return;
-        dialog.close(value);
+        close(dialog, value);
         Module.DialogClosed(dialog.id, value);
         // A dialog the closed one lay over (the prompt under a message
         // about a chosen file) takes the typing again. Chromium gives the
         // focus back to its field but no typing reaches it until the field
         // is focused anew.
-        const under = document.querySelector('dialog[open]');
-        if (under) {
+        if (top()) {
           document.activeElement.blur();
-          focusFirst(under);
+          focusFirst(top());
         }
       };
       dialog.addEventListener('submit', (event) => answer(event, event.submitter ? event.submitter.value : 'ok'));
@@ -71,11 +96,18 @@ var LandskapDialogs = (function () {
   // wherever the pointer is.
   function open(id) {
     const dialog = document.getElementById(id);
+    close(dialog, '');
     dialog.returnValue = '';
     dialog.dataset.shown = performance.now();
+    Module.DialogShown(id, Number(dialog.dataset.shown));
+    shown.push(dialog);
     dialog.showModal();
     focusFirst(dialog);
   }
 
-  return { wire: wireDialogs, open };
+  function closeAll() {
+    while (top()) close(top(), '');
+  }
+
+  return { wire: wireDialogs, open, closeAll };
 })();

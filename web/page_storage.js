@@ -19,15 +19,19 @@ var LandskapStorage = (function () {
   const errorName = (e) => (e && e.name) || 'Error';
   let opened = null;
   let table = null;            // the game end's transaction, while it runs
+  let wroteOverDamaged = false;  // its write puts a whole table where a damaged one was
+  const openDatabase = () => new Promise((done, fail) => {
+    const request = indexedDB.open('Landskap', 1);
+    request.onupgradeneeded = () => request.result.createObjectStore(Files);
+    request.onsuccess = () => done(request.result);
+    request.onerror = () => fail(request.error);
+  });
+  // The connection the game end, the download and the import share, opened
+  // when one of them first needs it.
   function database() {
-    opened = opened || new Promise((done, fail) => {
-      const request = indexedDB.open('Landskap', 1);
-      request.onupgradeneeded = () => request.result.createObjectStore(Files);
-      request.onsuccess = () => {
-        request.result.onclose = () => { opened = null; };
-        done(request.result);
-      };
-      request.onerror = () => fail(request.error);
+    opened = opened || openDatabase().then((db) => {
+      db.onclose = () => { opened = null; };
+      return db;
     });
     opened.catch(() => { opened = null; });
     return opened;
@@ -45,22 +49,39 @@ var LandskapStorage = (function () {
     } catch {}
   }
   // The table as stored: bytes, or the text of an earlier page, or neither.
+  // Any other value under the key (a number, a text, an object another
+  // script put there) is a damaged table, which the game must not take for
+  // bytes.
   function stored(key, value) {
-    if (value === undefined) return { error: '', bytes: null, text: earlierTable(key) };
-    return { error: '', bytes: value, text: null };
+    const found = { error: '', bytes: null, text: null, damaged: false };
+    if (value === undefined) found.text = earlierTable(key);
+    else if (value instanceof ArrayBuffer) found.bytes = new Uint8Array(value);
+    else if (ArrayBuffer.isView(value)) found.bytes = new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+    else found.damaged = true;
+    return found;
   }
   // For the download.
-  async function load(key) {
+  async function load(key, connection = database()) {
     try {
-      const files = (await database()).transaction(Files, 'readonly').objectStore(Files);
+      const files = (await connection).transaction(Files, 'readonly').objectStore(Files);
       return await new Promise((done, fail) => {
         const request = files.get(key);
         request.onsuccess = () => done(stored(key, request.result));
         request.onerror = () => fail(request.error);
       });
     } catch (e) {
-      return { error: errorName(e), bytes: null, text: null };
+      return { error: errorName(e), bytes: null, text: null, damaged: false };
     }
+  }
+  // Whether the page can keep results, and whether what it keeps is a
+  // table: said below the board before a game is played, and again after
+  // each write. On a connection of its own, closed again: the page keeps no
+  // connection open while nobody plays.
+  async function check() {
+    const connection = openDatabase();
+    const found = await load(Module.RecordKey(), connection);
+    connection.then((db) => db.close(), () => {});
+    if (!ended) Module.StorageChecked(found);
   }
   // Runs work(files) in a readwrite transaction, under the Web Lock where
   // the browser has one: it bounds the wait for another tab, which the
@@ -111,19 +132,28 @@ var LandskapStorage = (function () {
         }
         // The earlier page's table is in the one written now.
         if (taken.wrote && taken.text !== null) transaction.addEventListener('complete', () => forgetEarlierTable(key));
+        wroteOverDamaged = taken.wrote && taken.damaged;
       };
-    }, (error) => (answeredLock ? Module.Saved(error) : Module.LockAnswered(error)));
+    }, (error) => {
+      if (!answeredLock) return Module.LockAnswered(error);
+      Module.Saved(error);
+      // Over the report: the table it shows is a new one.
+      if (!error && wroteOverDamaged) Module.DamagedTableReplaced();
+      wroteOverDamaged = false;
+      check();
+    });
   }
   function replaceTable(key, bytes, patience) {
     transact(key, patience, (files) => files.put(bytes, key), (error) => {
       if (!error) forgetEarlierTable(key);
       Module.Replaced(error);
+      check();
     });
   }
   // Inside the game end's transaction: the table it read, and its writes.
   function read(key) {
-    if (!table || table.key !== key) return { error: 'InvalidStateError', bytes: null, text: null };
-    return { error: '', bytes: table.bytes, text: table.text };
+    if (!table || table.key !== key) return { error: 'InvalidStateError', bytes: null, text: null, damaged: false };
+    return { error: '', bytes: table.bytes, text: table.text, damaged: table.damaged };
   }
   function write(key, bytes) {
     if (!table || table.key !== key) return 'InvalidStateError';
@@ -172,5 +202,5 @@ var LandskapStorage = (function () {
     byId('Links').classList.add('ready');
   }
 
-  return { wireLinks, read, write, lock: endGame, replace: replaceTable, end };
+  return { wireLinks, check, read, write, lock: endGame, replace: replaceTable, end };
 })();

@@ -196,10 +196,11 @@ void WebBoard::Press(BoardNavigator::Control control) {
 }
 
 // A finger is broader than a pointer: a touch that lands in the gap between
-// two controls, or just outside one, goes to the nearest within half the
-// gap around it. The tiles' gaps are those between the places the game
-// gave them; the names' those of the layout, and the buttons reach as far
-// as the names beside them and half the way up to the last of them.
+// two tiles or two names, or just outside one, goes to the nearest within
+// half the gap around it. The tiles' gaps are those between the places the
+// game gave them; the names' those of the layout. Start and Avsluta answer
+// only a touch that lands on them: a near miss of the last name would
+// otherwise deal anew, and lose the game in progress, or end the page.
 std::optional<BoardNavigator::Control> WebBoard::Nearest(double x, double y) const {
     struct Reach {
         double x, y;
@@ -213,8 +214,7 @@ std::optional<BoardNavigator::Control> WebBoard::Nearest(double x, double y) con
         }
     const Reach nameReach{(NameLabelBox(13).x - NameLabelBox(0).x - NameWidth) / 2.0,
                           (NameLabelBox(1).y - NameLabelBox(0).y - NameHeight) / 2.0};
-    const Box lastName = NameLabelBox(24);
-    const Reach buttonReach{nameReach.x, (ButtonTop - lastName.y - lastName.height) / 2.0};
+    const Reach buttonReach{0, 0};
     std::optional<BoardNavigator::Control> best;
     double bestDistance = 1e9;
     const auto consider = [&](BoardNavigator::Control control, const Box& at, Reach reach) {
@@ -291,8 +291,15 @@ void WebBoard::ShowFocus(BoardNavigator::Control focused) {
     control.call<void>("focus", options);
 }
 
-void WebBoard::Study(int label, double x, double y) {
-    if (const auto at = study.AtPointer(label, {x, y})) tip.ShowFor(study.For(label), at->x, at->y);
+void WebBoard::Study(int label, double x, double y, bool finger) {
+    if (!finger) {
+        if (const auto at = study.AtPointer(label, {x, y})) tip.ShowFor(study.For(label), at->x, at->y);
+        return;
+    }
+    if (!study.MayShow(label)) return;
+    tip.ShowFor(study.For(label), [this, label, x, y](double width, double height, BoardStudy::Area room) {
+        return *study.AtFinger(label, {x, y}, width, height, room);
+    });
 }
 
 void WebBoard::SetAnswer(int label, Answer answer) {

@@ -51,7 +51,9 @@ public:
     std::optional<BoardNavigator::Control> Nearest(double x, double y) const;
     bool Key(const std::string& key, bool shift);
     void Tick();
-    void Study(int label, double x, double y);
+    // The pointer has rested on name `label` at (x, y) of the page, or a
+    // finger has held it there.
+    void Study(int label, double x, double y, bool finger);
     void EndStudy();
     // Plays `moves` of a game nobody sees on the board, its styles resolved,
     // and puts the board back as it first shows, before anything is painted.

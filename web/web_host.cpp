@@ -18,6 +18,17 @@ namespace {
 
 val Element(const char* id) { return val::global("document").call<val>("getElementById", std::string(id)); }
 
+bool Damaged(const val& stored) { return stored["damaged"].as<bool>(); }
+
+// Why a file the player chose could not be read, from the name of the
+// DOMException the browser gave.
+std::string ChosenFileReason(const std::string& error) {
+    if (error == "NotFoundError") return "den finns inte längre där den valdes";
+    if (error == "NotReadableError")
+        return "webbläsaren fick inte läsa den, kanske för att den har ändrats sedan den valdes";
+    return "webbläsaren kunde inte läsa den (" + error + ")";
+}
+
 // The dialogs keep their lines apart with "\n".
 std::string Lines(const std::string& text) {
     std::string shown;
@@ -28,12 +39,17 @@ std::string Lines(const std::string& text) {
 // The table as page.js found it: the stored bytes, or the text an earlier
 // page kept in localStorage, which becomes the bytes the desktop's file
 // would hold (each character Windows-1252 has as its byte, any other as "?").
+// A value under the table's key that is no bytes (page.js says it is
+// damaged) holds no line to keep: the game ranks its result into an empty
+// table, and the write puts a whole one in its place.
 FileContents StoredTable(const val& stored, std::size_t limit) {
     FileContents result;
     const std::string error = stored["error"].as<std::string>();
     if (!error.empty()) {
         result.status = FileResult::Status::Failed;
         result.reason = StorageReason(error);
+    } else if (Damaged(stored)) {
+        result.bytes.clear();
     } else if (!stored["bytes"].isNull()) {
         result.bytes = stored["bytes"].as<std::string>();
     } else if (!stored["text"].isNull()) {
@@ -54,14 +70,28 @@ val ByteArray(const std::string& bytes) {
 
 }  // namespace
 
+// Storage turned off for the page (in the browser's settings, a private
+// window, a browser without IndexedDB) shows as a SecurityError in Firefox,
+// an UnknownError in Chromium, which gives it for a failing disk as well,
+// and a TypeError where there is no IndexedDB at all.
 std::string StorageReason(const std::string& error) {
     if (error == "QuotaExceededError") return "webbläsarens lagring är full";
     if (error == "LockTimeout") return "ett annat spel sparar sin topplista just nu";
-    if (error == "SecurityError") return "webbläsaren låter inte sidan använda sin lagring";
+    if (error == "SecurityError" || error == "TypeError" || error == "InvalidAccessError" ||
+        error == "NotSupportedError")
+        return "webbläsaren låter inte sidan använda sin lagring";
+    if (error == "UnknownError") return "webbläsarens lagring gick inte att använda";
     return "webbläsarens lagring svarade med ett fel (" + error + ")";
 }
 
-void WebHost::PlayDeals(std::uint32_t first) {
+void WebHost::AskDeal(const std::string& asked) {
+    const auto first = ParseDealNumber(asked);
+    if (!first) {
+        Page::Note("deal", "Adressens giv=" + asked +
+                               " är inget nummer på en giv (ett heltal från 0 till 4294967295), "
+                               "så spelet ger som vanligt.");
+        return;
+    }
     firstDeal = first;
     title = val::global("document")["title"].as<std::string>();
 }
@@ -74,7 +104,11 @@ std::uint32_t WebHost::Seed() {
 }
 
 void WebHost::ShowDeal(std::uint32_t deal) {
-    if (firstDeal) val::global("document").set("title", title + DealTitle(deal));
+    if (!firstDeal) return;
+    val::global("document").set("title", title + DealTitle(deal));
+    val shown = Element("Deal");
+    shown.set("textContent", BoardTexts::DealShown(deal));
+    shown.set("hidden", false);
 }
 
 Date WebHost::Today() {
@@ -203,9 +237,37 @@ void WebHost::Notice(const std::string& text, const std::string& question, std::
     Page::Open("notice");
 }
 
+void WebHost::StorageChecked(val stored) {
+    const std::string error = stored["error"].as<std::string>();
+    if (!error.empty())
+        Page::Note("storage", "Resultaten kan inte sparas i den här webbläsaren: " + StorageReason(error) + ".");
+    else if (Damaged(stored))
+        Page::Note("storage",
+                   "Topplistan som den här webbläsaren har sparat är skadad och kan inte läsas. "
+                   "Nästa resultat sparas i en ny topplista.");
+    else Page::Note("storage", "");
+}
+
+void WebHost::DamagedTableReplaced() {
+    Notice(
+        "Topplistan som webbläsaren hade sparat var skadad och kunde inte läsas.\n\n"
+        "Ditt resultat är sparat i en ny topplista.");
+}
+
 val WebHost::TableFile(val stored) {
+    if (Damaged(stored)) {
+        Notice(
+            "Topplistan kunde inte laddas ner: den som webbläsaren har sparat är skadad.\n\n"
+            "Nästa resultat sparas i en ny topplista.");
+        return val::null();
+    }
     const FileContents table = StoredTable(stored, RecordReadLimit);
-    if (!table.ok() && table.status != FileResult::Status::Missing) {
+    if (table.status == FileResult::Status::Missing) {
+        Notice(
+            "Det finns ingen topplista att ladda ner än: den sparas här i webbläsaren när ett spel har spelats klart.");
+        return val::null();
+    }
+    if (!table.ok()) {
         Notice("Topplistan kunde inte laddas ner: den kunde inte läsas (" + table.reason + ").");
         return val::null();
     }
@@ -214,18 +276,22 @@ val WebHost::TableFile(val stored) {
 
 void WebHost::LoadTable(const std::string& bytes, const std::string& error) {
     if (!error.empty()) {
-        Notice("Filen kunde inte läsas (" + error + ").\n\nDin topplista är orörd.");
+        Notice("Filen kunde inte läsas: " + ChosenFileReason(error) + ".\n\nDin topplista är orörd.");
     } else if (GameEnding()) {
         Notice(
             "Ett spel avslutas just nu, så topplistan läses inte in.\n\n"
             "Välj filen igen när topplistan har visats.");
-    } else if (const RecordLines lines = ParseRecordFile(bytes); !LooksLikeRecordTable(lines)) {
+    } else if (const auto imported = ImportRecordFile(bytes); !imported) {
         Notice(
             "Filen ser inte ut som en topplista: ingen rad har formen\n"
             "25 04:17 2003-01-15 Namn\n\nDin topplista är orörd.");
     } else {
-        Notice(Lines(ReportText(lines)), "Ersätt din topplista med den här?",
-               [lines] { Page::Replace(RecordKey, FormatRecordFile(lines), PatienceMs()); });
+        // A teacher's file of the whole class's tables: its best ten,
+        // ranked as the game ranks, kept in the encoding the file came in.
+        Notice(Lines(ReportText(imported->best, imported->encoding)), "Ersätt din topplista med den här?",
+               [table = *imported] {
+                   Page::Replace(RecordKey, FormatRecordFile(table.best, table.encoding), PatienceMs());
+               });
     }
 }
 

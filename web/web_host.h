@@ -43,9 +43,11 @@ public:
     void Lock(std::function<void(FileResult)> locked) override;
     void Unlock() override;
 
-    // The page's address asked for the series of deals from `first` on: the
-    // page's title then tells the deal on the board.
-    void PlayDeals(std::uint32_t first);
+    // The page's address asked for a series of deals, "?giv=7": from 7 on,
+    // the page's title and the line below the board then telling the deal
+    // on the board. One the page cannot read is said so below the board,
+    // and the deals are as without one.
+    void AskDeal(const std::string& asked);
 
     // The answers of the page script.
     void LockAnswered(const std::string& error);
@@ -58,6 +60,12 @@ public:
     // CR LF lines of Windows-1252, as a Uint8Array; null, with a message to
     // the player, when the storage could not be read.
     emscripten::val TableFile(emscripten::val stored);
+    // The stored table as page.js read it when the page had loaded: where
+    // the browser keeps nothing for the page, or what it keeps is no table,
+    // the line below the board says so before a game is played.
+    void StorageChecked(emscripten::val stored);
+    // A game end found a damaged table and wrote its result in a new one.
+    void DamagedTableReplaced();
     // A file the player chose (its first RecordReadLimit bytes, or the name of the
     // error that kept it from being read): shown, and taken as the table if
     // the player says so.

@@ -161,3 +161,27 @@ export const download = (page) => page.evaluate(async () => {
   }
   return file && Array.from(new Uint8Array(await file.arrayBuffer()));
 });
+
+// Plays a whole game through the board's own procedures, as fast as the
+// page takes them: Start, then each tile and its name, or the name
+// `swaps[tile]` gives.
+export const playAtOnce = (page, swaps = {}) => page.evaluate((names) => {
+  Module.Press(Module.ButtonKind, 0);
+  for (let tile = 0; tile < 25; ++tile) {
+    Module.Press(Module.TileKind, tile);
+    Module.Press(Module.NameKind, tile in names ? names[tile] : tile);
+  }
+}, swaps);
+
+// A dialog open, and past the time in which it takes no answer.
+export async function dialogReady(page, id) {
+  await page.waitForSelector(`dialog#${id}[open]`);
+  await page.waitForFunction((d) => d.open && performance.now() >= Number(d.dataset.shown) + 500, { polling: 50 },
+    await page.$(`dialog#${id}`));
+}
+
+// The site's service worker has replaced the cache `old` with its own.
+export const cacheReplaced = (page, old) => page.waitForFunction((was) => caches.keys().then((names) => {
+  const ours = names.filter((n) => n.startsWith('landskap-'));
+  return ours.length === 1 && ours[0] !== was;
+}), { timeout: 10000 }, old);

@@ -11,10 +11,11 @@ import { execFileSync } from 'node:child_process';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../web/serve.mjs';
-import { click, openGame, provinceOnTile, siteAndBrowser } from './browser.mjs';
+import { cacheReplaced, click, dialogReady, openGame, playAtOnce, provinceOnTile, siteAndBrowser } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const site = process.env.SITE || fileURLToPath(new URL('../../build-web/site', import.meta.url));
+const fitCasesFile = fileURLToPath(new URL('../board_fit_cases.txt', import.meta.url));
 const shared = siteAndBrowser(site);
 
 const armsDrawn = (page) => page.waitForFunction(() => performance.getEntriesByName('landskap-arms').length > 0);
@@ -25,7 +26,13 @@ const measure = (page) => page.evaluate(() => {
   const box = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
   const root = document.documentElement;
   const hint = document.getElementById('TurnHint');
-  return { board: box('Landskap'), links: box('Links'), hint: hint ? getComputedStyle(hint).display : 'none',
+  // What lies below the board, with its margins.
+  let below = 0;
+  for (let e = document.getElementById('Frame').nextElementSibling; e; e = e.nextElementSibling) {
+    const style = getComputedStyle(e);
+    if (style.display !== 'none') below += e.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+  }
+  return { board: box('Landskap'), links: box('Links'), hint: hint ? getComputedStyle(hint).display : 'none', below,
     width: root.clientWidth, height: root.clientHeight, scrollWidth: root.scrollWidth, scrollHeight: root.scrollHeight };
 });
 
@@ -41,11 +48,30 @@ function wholePixels(shot, k, cells) {
   return mixed;
 }
 
+// The page's first script sizes the board before landskap.wasm has come,
+// with its own copy of the board's rule: the copy, and the rule the game
+// gives once it is there, answer every row of the board's table.
+test('the page\'s rule for the board\'s size is the board\'s, row for row of its table', async () => {
+  const rows = readFileSync(fitCasesFile, 'utf8').split('\n').filter((l) => l.trim() && !l.startsWith('#'))
+    .map((l) => l.trim().split(/\s+/).slice(0, 4).map(Number));
+  assert.ok(rows.length >= 10);
+  const page = await openGame(shared.browser, shared.url);
+  const wrong = await page.evaluate((all) => all.flatMap(([width, height, ratio, scale]) => [
+    ['page', LandskapScreen.rule.scale(width, height, ratio)], ['game', Module.BoardScale(width, height, ratio)],
+  ].filter(([, got]) => Math.abs(got - scale) >= 0.0005).map(([whose, got]) => `${whose}: ${width} x ${height} at ${ratio}: ${got}, not ${scale}`)), rows);
+  assert.deepEqual(wrong, []);
+  await page.close();
+});
+
 test('the board and what lies below it fit the window, by whole device pixels where that keeps four fifths', async () => {
-  // [width, height, ratio, device pixels a board pixel when whole, else null]
-  const cases = [[640, 360, 1, null], [640, 400, 1, null], [360, 640, 1, null], [1920, 1080, 1, null],
-    [1000, 520, 1, 1], [1920, 1080, 2, 5], [640, 360, 3, 2]];
-  for (const [width, height, dpr, whole] of cases) {
+  // [width, height, ratio, device pixels a board pixel when whole, else
+  // null; a hint to turn the screen]. A board that must shrink takes all
+  // the room; held upright, a screen shows the hint where turning gives the
+  // board more room.
+  const cases = [[640, 360, 1, null], [640, 400, 1, null], [360, 640, 1, null, true], [1920, 1080, 1, null],
+    [1000, 520, 1, 1], [1920, 1080, 2, 5], [640, 360, 3, null], [412, 915, 2.625, null, true],
+    [430, 932, 3, null, true], [768, 1024, 2, null, true], [1024, 768, 2, 3], [340, 640, 2, null, true]];
+  for (const [width, height, dpr, whole, hint = false] of cases) {
     const at = `${width} x ${height} at ratio ${dpr}`;
     const page = await openGame(shared.browser, shared.url, { width, height, dpr });
     const m = await measure(page);
@@ -54,7 +80,11 @@ test('the board and what lies below it fit the window, by whole device pixels wh
     assert.ok(m.board.left >= 0 && m.board.top >= 0 && m.board.right <= m.width, `${at}: the board is cut`);
     assert.ok(m.links.bottom <= m.height, `${at}: the links lie below the window`);
     assert.ok(Math.abs(m.board.height - 400 * scale) < 0.01, `${at}: the board is reshaped`);
-    assert.equal(m.hint, width === 360 ? 'block' : 'none', `${at}: the hint to turn the phone`);
+    assert.equal(m.hint, hint ? 'block' : 'none', `${at}: the hint to turn the screen`);
+    if (scale < 1) {
+      const room = Math.min((m.width - 8) / 568, (m.height - m.below - 8) / 400);
+      assert.ok(Math.abs(scale - room) < 0.001, `${at}: a board of ${scale}, in room for ${room}`);
+    }
     if (whole) {
       assert.ok(Math.abs(scale * dpr - whole) < 1e-4, `${at}: ${scale * dpr} device pixels a board pixel`);
       const shot = decodePng(Buffer.from(await (await page.$('#Landskap')).screenshot({ type: 'png' })));
@@ -107,7 +137,7 @@ async function touchPage(width, height) {
       const button = ['Start', 'ExitMe'][index];
       const name = { [Module.TileKind]: 'Shower', [Module.NameKind]: 'Etikett', [Module.ButtonKind]: button }[kind];
       pressed.push(`${name} ${kind === Module.ButtonKind ? 0 : index}`);
-      press(kind, index);
+      if (kind !== Module.ButtonKind || index === 0) press(kind, index);
     };
   });
   const pressed = () => page.evaluate(() => pressed.splice(0));
@@ -139,7 +169,10 @@ test('a tap in a gap or just outside a control goes to the nearest within half t
     [[20, 20], 'Shower 0'], [[39.5, 20], 'Shower 0'], [[40.5, 20], 'Shower 1'],
     [[20, 49.5], 'Shower 0'], [[20, 50.5], 'Shower 5'], [[20, 57], 'Shower 5'], [[20, 99], 'Shower 5'],
     [[216, 12], 'Etikett 0'], [[383, 12], 'Etikett 0'], [[386, 12], 'Etikett 13'], [[300, 21.8], 'Etikett 0'], [[300, 22.2], 'Etikett 1'],
-    [[414, 242.8], 'Start 0'], [[414, 270], 'Start 0'],
+    // Start and Avsluta only where they are: a near miss of the last name
+    // must not deal anew, nor end the page.
+    [[414, 244.5], 'Start 0'], [[414, 268.5], 'Start 0'], [[525, 256], 'ExitMe 0'],
+    [[414, 242.8], null], [[414, 243.9], null], [[414, 270], null], [[525, 243.5], null], [[498, 256], null],
     // Too far from anything: the panel, beside the names, below Start, between the buttons.
     [[300, 300], null], [[205, 12], null], [[414, 273], null], [[470, 256], null],
   ];
@@ -154,13 +187,13 @@ test('a tap in a gap or just outside a control goes to the nearest within half t
   assert.deepEqual(wrong, []);
   const size = ([w, h]) => `${(w * scale).toFixed(1)} x ${(h * scale).toFixed(1)}`;
   t.diagnostic(`At 640 x 360 (scale ${scale.toFixed(3)}) a finger reaches a tile over ${size([40, 60])} CSS pixels, ` +
-    `a name over ${size([170, 20])}, a button over ${size([59, 28])}`);
+    `a name over ${size([170, 20])}, a button over ${size([49, 25])}`);
   await page.close();
 });
 
 test('in portrait on a phone the board still plays, by taps, under its hint', async () => {
   const { page, tap } = await touchPage(360, 640);
-  assert.equal(await page.$eval('#TurnHint', (e) => e.textContent), 'Vänd telefonen på tvären, så blir spelplanen större.');
+  assert.equal(await page.$eval('#TurnHint', (e) => e.textContent), 'Vänd skärmen på tvären, så blir spelplanen större.');
   await tap(414, 256);
   await page.waitForFunction(() => /arms-24\b/.test(document.getElementById('Shower(24)').className));
   await tap(180, 260);  // tile 24
@@ -272,10 +305,7 @@ test('a new build replaces the cache of the last, and the page never shows an ol
     await page.reload();
     await page.waitForSelector('#Links.ready');
     assert.ok(await page.$('#Rebuilt'), 'the page came from the old cache');
-    await page.waitForFunction((old) => caches.keys().then((names) => {
-      const ours = names.filter((n) => n.startsWith('landskap-'));
-      return ours.length === 1 && ours[0] !== old;
-    }), { timeout: 10000 }, first);
+    await cacheReplaced(page, first);
     own.stop();
     await page.reload();
     await page.waitForSelector('#Links.ready');
@@ -302,6 +332,19 @@ test('the site is installable: its manifest, its icons, and chromium\'s own chec
     // The shield's blue at the middle of its upper left quarter.
     assert.equal(png.colour(Math.round(png.width * 0.3), Math.round(png.height * 0.3)), '005bae', icon.src);
   }
+  // One a launcher may cut to its own shape: the page's colour to every
+  // edge, and the whole shield inside the circle every such shape keeps,
+  // four fifths of the icon across.
+  const maskable = manifest.icons.filter((i) => i.purpose === 'maskable');
+  assert.deepEqual(maskable.map((i) => i.sizes), ['512x512']);
+  const png = decodePng(readFileSync(join(site, maskable[0].src)));
+  const outside = [];
+  for (let y = 0; y < png.height; ++y)
+    for (let x = 0; x < png.width; ++x)
+      if (png.colour(x, y) !== '00aaaa' && Math.hypot(x + 0.5 - png.width / 2, y + 0.5 - png.height / 2) > 0.4 * png.width)
+        outside.push(`(${x}, ${y})`);
+  assert.deepEqual(outside.slice(0, 5), []);
+  assert.equal(png.colour(Math.round(png.width * 0.4), Math.round(png.height * 0.4)), '005bae');
   const cdp = await page.createCDPSession();
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, []);
@@ -317,7 +360,7 @@ test('a Start pressed before the WebAssembly is there is answered once it is', a
   // request is held whenever it comes.
   let held = null;
   const asked = new Promise((got) => page.on('request', (r) => {
-    if (!r.url().endsWith('/landskap.js') || held) return r.continue();
+    if (new URL(r.url()).pathname !== '/landskap.js' || held) return r.continue();
     held = r;
     got();
   }));
@@ -353,16 +396,8 @@ test('a screen reader reads the instructions, the board in the order it is seen,
   assert.deepEqual(order, [...order].sort((a, b) => a - b));
 
   // The report, after a game played to its end.
-  await page.evaluate(() => {
-    Module.Press(Module.ButtonKind, 0);
-    for (let tile = 0; tile < 25; ++tile) {
-      Module.Press(Module.TileKind, tile);
-      Module.Press(Module.NameKind, tile);
-    }
-  });
-  await page.waitForSelector('dialog#prompt[open]');
-  await page.waitForFunction((d) => performance.now() >= Number(d.dataset.shown) + 500, { polling: 50 },
-    await page.$('dialog#prompt'));
+  await playAtOnce(page);
+  await dialogReady(page, 'prompt');
   await page.keyboard.type('Tidig');
   await page.keyboard.press('Enter');
   await page.waitForSelector('dialog#message[open]');
@@ -394,5 +429,119 @@ test('the Start rehearsed unseen after load leaves the board, the clock and the 
   await page.waitForSelector('#ArmsTip:not([hidden])', { timeout: 3000 });
   await click(page, 'Start');
   assert.deepEqual(await Promise.all([0, 12, 24].map((t) => provinceOnTile(page, t))), [0, 12, 24]);
+  await page.close();
+});
+
+// Plays a game through the board's own procedures in which Södermanland
+// (16) and Västergötland (20) are swapped, and answers its prompt: the
+// review then shows two pictures on either name, with long captions.
+async function playWithASwap(page) {
+  await playAtOnce(page, { 16: 20, 20: 16 });
+  await dialogReady(page, 'prompt');
+  await page.keyboard.type('Granskare');
+  await page.keyboard.press('Enter');
+  await dialogReady(page, 'message');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.getElementById('message').open);
+}
+const tipBox = (page) => page.$eval('#ArmsTip', (e) => (e.hidden ? null : e.getBoundingClientRect().toJSON()));
+
+test('a finger\'s tooltip stands clear of the finger, and a review tooltip stays whole on a narrow phone', async () => {
+  // A long press on names across the board, at 640 x 360: the tip neither
+  // under the finger (a fingertip around it, and all below) nor off screen.
+  const { page } = await touchPage(640, 360);
+  await playWithASwap(page);
+  const cdp = await page.createCDPSession();
+  for (const k of [0, 6, 12, 13, 16, 20, 24]) {
+    const at = await page.$eval(`[id="Etikett(${k})"]`, (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+    });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await page.waitForSelector('#ArmsTip:not([hidden])', { timeout: 3000 });
+    const tip = await tipBox(page);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const covered = tip.left < at.x + 32 && tip.right > at.x - 32 && tip.bottom > at.y - 32;
+    assert.equal(covered, false, `Etikett(${k}): the tip ${JSON.stringify(tip)} lies under the finger at ${at.x}, ${at.y}`);
+    assert.ok(tip.left >= 0 && tip.top >= 0 && tip.right <= 640 && tip.bottom <= 360, `Etikett(${k}): ${JSON.stringify(tip)}`);
+  }
+  await page.close();
+  // Under 350 pixels wide, the review of a swapped name, with the longest
+  // caption: whole on the screen.
+  const narrow = await openGame(shared.browser, shared.url, { width: 320, height: 568, touch: true, mobile: true });
+  await playWithASwap(narrow);
+  await narrow.evaluate(() => {
+    const r = document.getElementById('Etikett(20)').getBoundingClientRect();
+    Module.Study(20, r.x + r.width / 2 + scrollX, r.y + r.height / 2 + scrollY, true);
+  });
+  const tip = await tipBox(narrow);
+  assert.ok(tip && tip.left >= 0 && tip.right <= 320, `the review tooltip at 320 wide: ${JSON.stringify(tip)}`);
+  assert.deepEqual(await narrow.$$eval('#ArmsTip figure:not([hidden])', (all) => all.map((f) => {
+    const r = f.getBoundingClientRect();
+    return r.left >= 0 && r.right <= 320;
+  })), [true, true]);
+  await narrow.close();
+});
+
+// On a projector the board is drawn 2.6 times its size, on a tablet 1.3
+// times: the prompt, the report, the study tooltip's captions and the links
+// grow with it. A phone's board is smaller than its own size: the text stays
+// at its own, and the name field at 16 pixels, under which a phone zooms in.
+test('the dialogs, the tooltip and the links grow with the board; the name field is never under 16 pixels', async () => {
+  const cases = [[1920, 1080, 1], [768, 1024, 2], [640, 360, 3]];
+  for (const [width, height, dpr] of cases) {
+    const at = `${width} x ${height} at ratio ${dpr}`;
+    const page = await openGame(shared.browser, shared.url, { width, height, dpr });
+    const scale = await page.$eval('#Landskap', (e) => e.getBoundingClientRect().width / 568);
+    const grown = Math.max(1, scale);
+    const size = (selector) => page.$eval(selector, (e) => parseFloat(getComputedStyle(e).fontSize));
+    const near = (got, want, what) => assert.ok(Math.abs(got - want) < 0.1, `${at}: ${what} is ${got} pixels, not ${want}`);
+    near(await size('#Links'), 12 * grown, 'the links');
+    const box = await page.$eval('[id="Etikett(3)"]', (e) => e.getBoundingClientRect().toJSON());
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForSelector('#ArmsTip:not([hidden])', { timeout: 3000 });
+    near(await size('#Caption'), 13 * grown, 'the tooltip\'s caption');
+    near(await page.$eval('#Arms', (e) => e.getBoundingClientRect().width), 128 * grown, 'the tooltip\'s arms');
+    await page.mouse.move(0, 0);
+    await playAtOnce(page);
+    await page.waitForSelector('dialog#prompt[open]');
+    near(await size('#promptText'), 13 * grown, 'the prompt');
+    near(await size('#promptName'), Math.max(16, 13 * grown), 'the name field');
+    const prompt = await page.$eval('#prompt', (e) => e.getBoundingClientRect().toJSON());
+    assert.ok(prompt.left >= 0 && prompt.right <= width && prompt.bottom <= height, `${at}: the prompt is cut`);
+    await dialogReady(page, 'prompt');
+    await page.keyboard.type('Projektor');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog#message[open]');
+    near(await size('#messageText'), 13 * grown, 'the report');
+    const report = await page.$eval('#message', (e) => e.getBoundingClientRect().toJSON());
+    assert.ok(report.left >= 0 && report.right <= width && report.bottom <= height, `${at}: the report is cut`);
+    await page.close();
+  }
+});
+
+test('a swipe down on the board does not reload the page', async () => {
+  const page = await openGame(shared.browser, shared.url, { width: 640, height: 360, touch: true, mobile: true });
+  assert.deepEqual(await page.evaluate(() => [document.documentElement, document.body].map((e) => getComputedStyle(e).overscrollBehaviorY)),
+    ['none', 'none']);
+  await page.close();
+});
+
+// In a high-contrast mode the browser gives text and fields its own
+// colours: the text a screen reader reads over the blue panel must stay
+// unseen, and the board, a picture, look as it does.
+test('in forced colours the board shows as it draws itself, the panel\'s text unseen', async () => {
+  const page = await openGame(shared.browser, shared.url);
+  const panel = async () => decodePng(Buffer.from(await (await page.$('#Landskap')).screenshot({ type: 'png' })));
+  const plain = await panel();
+  const cdp = await page.createCDPSession();
+  await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
+  const forced = await panel();
+  const wrong = [];
+  for (let y = 0; y < plain.height && wrong.length < 5; ++y)
+    for (let x = 0; x < plain.width && wrong.length < 5; ++x)
+      if (forced.colour(x, y) !== plain.colour(x, y)) wrong.push(`(${x}, ${y}): ${forced.colour(x, y)}, not ${plain.colour(x, y)}`);
+  assert.deepEqual(wrong, []);
   await page.close();
 });

@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../web/serve.mjs';
-import { click, download, launch, openGame, provinceOnTile, requested, setStoredTable, storedTable } from './browser.mjs';
+import { click, dialogReady, download, launch, openGame, provinceOnTile, requested, setStoredTable, storedTable } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const site = process.env.SITE || fileURLToPath(new URL('../../build-web/site', import.meta.url));
@@ -44,12 +44,6 @@ async function playByClicks(page, answer = (tile) => tile, pairs = 25) {
 }
 
 const dialogOpen = (page, id) => page.waitForSelector(`dialog#${id}[open]`);
-// Open, and past the time in which it takes no answer.
-async function dialogReady(page, id) {
-  await dialogOpen(page, id);
-  await page.waitForFunction((d) => d.open && performance.now() >= Number(d.dataset.shown) + 500, { polling: 50 },
-    await page.$(`dialog#${id}`));
-}
 async function answerPrompt(page, name) {
   await dialogReady(page, 'prompt');
   await page.keyboard.type(name);
@@ -237,11 +231,13 @@ test('the tiles show the arms drawn at the screen\'s ratio, each its own provinc
 test('the first frame in the page is the board as it first shows, at device pixel ratio 1 and 2', async () => {
   const elements = (p) => p.$$eval('#Landskap *:not(.caption > span)', (all) => all.map((e) => e.id || e.tagName));
   for (const dpr of [1, 2]) {
+    // The game's script is held back, never answered: a script that failed
+    // would have the page say so below the board.
     const still = await browser.newPage();
     await still.setRequestInterception(true);
-    still.on('request', (request) => (request.url().endsWith('/landskap.js') ? request.abort() : request.continue()));
+    still.on('request', (request) => (new URL(request.url()).pathname === '/landskap.js' ? null : request.continue()));
     await still.setViewport({ width: 800, height: 440, deviceScaleFactor: dpr });
-    await still.goto(url, { waitUntil: 'load' });
+    await still.goto(url, { waitUntil: 'domcontentloaded' });
     // One page at a time: a page in the background paints no frames to shoot.
     const shoot = async (p) => decodePng(Buffer.from(await (await p.$('#Landskap')).screenshot({ type: 'png' })));
     const first = await shoot(still);
@@ -381,6 +377,18 @@ test('the prompt takes no answer begun before it showed, or within half a second
     }
     await page.keyboard.up('Enter');
   };
+  // Space made the last pairing and is held: it repeats into the prompt,
+  // where a Space typed now would be typing.
+  const heldSpace = async (page) => {
+    await toLastName(page);
+    await page.keyboard.down(' ');
+    await dialogOpen(page, 'prompt');
+    for (let i = 0; i < 10; ++i) {
+      await new Promise((done) => setTimeout(done, 100));
+      await page.keyboard.down(' ');
+    }
+    await page.keyboard.up(' ');
+  };
   const cases = [
     { how: 'a tap at 640 × 360', screen: { width: 640, height: 360, touch: true, mobile: true }, input: touchTap },
     { how: 'a tap at 768 × 1024', screen: { width: 768, height: 1024, touch: true, mobile: true }, input: touchTap },
@@ -388,6 +396,7 @@ test('the prompt takes no answer begun before it showed, or within half a second
     { how: 'a double click', screen: {}, input: doubleClick },
     { how: 'a double Enter', screen: {}, input: doubleEnter, keys: true },
     { how: 'a held Enter', screen: {}, input: heldEnter, keys: true },
+    { how: 'a held Space', screen: {}, input: heldSpace, keys: true },
   ];
   for (const { how, screen, input, keys } of cases) {
     const page = await openGame(browser, url, screen);
@@ -403,6 +412,22 @@ test('the prompt takes no answer begun before it showed, or within half a second
     assert.match((await closeMessage(page)).split('\n')[0], line(25, 'Vaken'), how);
     await page.close();
   }
+});
+
+// In the name field typing is typing from the first moment: a space as
+// much as a letter. Only an answer waits for the guard.
+test('a name typed at once into the prompt keeps its spaces, and Enter then waits for the guard', async () => {
+  const page = await openGame(browser, url);
+  await click(page, 'Start');
+  await toLastPairing(page);
+  await click(page, 'Etikett(24)');
+  await dialogOpen(page, 'prompt');
+  await page.keyboard.type('Åsa Öberg, dag ett');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$eval('#prompt', (d) => d.open), true);
+  await answerPrompt(page, '');
+  assert.match((await closeMessage(page)).split('\n')[0], line(25, 'Åsa Öberg, dag ett'));
+  await page.close();
 });
 
 // Both pages stand at their last pairing; their last clicks land together,
@@ -462,6 +487,81 @@ test('a damaged or foreign stored table is read as the desktop reads a damaged f
     ['30 00:01 2001-01-01 Bäst', '?mega', 'new', 'rad 0', 'rad 1', '{"json": true}']);
   assert.deepEqual(table.slice(6, 10), ['', '', '', '']);
   await page.close();
+});
+
+// Something else than bytes under the table's key (another script, an
+// older tool): a damaged table. The page says so from the start, the game
+// end keeps the result in a new table and says so, and the download and the
+// next load find that table.
+test('a value under the table\'s key that is not bytes is a damaged table: said so, and the result kept', async () => {
+  for (const value of [42, 'text', { lines: [] }, null]) {
+    const page = await openGame(browser, url, { clear: false });
+    await page.evaluate((v) => new Promise((done, fail) => {
+      const open = indexedDB.open('Landskap', 1);
+      open.onupgradeneeded = () => open.result.createObjectStore('files');
+      open.onsuccess = () => {
+        const put = open.result.transaction('files', 'readwrite').objectStore('files').put(v, 'Landskap/Record.dat');
+        put.onsuccess = () => done();
+        put.onerror = () => fail(put.error);
+      };
+    }), value);
+    await page.reload();
+    await page.waitForSelector('#Notes [data-note="storage"]', { timeout: 10000 });
+    assert.equal(await page.$eval('#Notes', (e) => e.textContent), 'Topplistan som den här webbläsaren har sparat är ' +
+      'skadad och kan inte läsas. Nästa resultat sparas i en ny topplista.', JSON.stringify(value));
+    assert.equal(await download(page), null);
+    await dialogReady(page, 'notice');
+    assert.match(await page.$eval('#noticeText', (e) => e.textContent), /^Topplistan kunde inte laddas ner: den som webbläsaren har sparat är skadad/);
+    await page.keyboard.press('Enter');
+    await click(page, 'Start');
+    await playByClicks(page);
+    await answerPrompt(page, 'Skadad');
+    await dialogReady(page, 'notice');
+    assert.equal(await page.$eval('#noticeText', (e) => e.textContent),
+      'Topplistan som webbläsaren hade sparat var skadad och kunde inte läsas.\n\nDitt resultat är sparat i en ny topplista.');
+    await page.keyboard.press('Enter');
+    assert.match((await closeMessage(page)).split('\n')[0], line(25, 'Skadad'));
+    const table = lines(await storedTable(page));
+    assert.match(table[0], line(25, 'Skadad'));
+    assert.deepEqual(table.slice(1), Array(10).fill(''));
+    await page.waitForFunction(() => document.getElementById('Notes').textContent === '');
+    await page.close();
+  }
+});
+
+// Storage the browser keeps from the page (turned off in its settings, a
+// private window, no IndexedDB at all): said below the board before a game
+// is played, in words about the browser's storage; and a download before
+// any game end says there is no table yet, not a file of empty lines.
+test('storage refused is told at load in words about the browser, and a download with no table says so', async () => {
+  const refusals = [
+    [() => { IDBFactory.prototype.open = () => { throw new DOMException('denied', 'UnknownError'); }; },
+      'webbläsarens lagring gick inte att använda'],
+    [() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); },
+      'webbläsaren låter inte sidan använda sin lagring'],
+  ];
+  for (const [refuse, reason] of refusals) {
+    const page = await openGame(browser, url, { clear: false, before: refuse });
+    await page.waitForSelector('#Notes [data-note="storage"]', { timeout: 10000 });
+    assert.equal(await page.$eval('#Notes', (e) => e.textContent), `Resultaten kan inte sparas i den här webbläsaren: ${reason}.`);
+    const board = await page.$eval('#Landskap', (e) => e.getBoundingClientRect().bottom);
+    assert.ok(await page.$eval('#Notes', (e, b) => e.getBoundingClientRect().top >= b && e.getBoundingClientRect().bottom <= innerHeight, board));
+    await click(page, 'Start');
+    await playByClicks(page);
+    await answerPrompt(page, 'Ingen');
+    const warning = await closeMessage(page);
+    assert.ok(warning.includes(`(${reason})`), warning);
+    assert.doesNotMatch(warning, /\((UnknownError|TypeError)\)/);
+    assert.match((await closeMessage(page)).split('\n')[0], line(25, 'Ingen'));
+    await page.close();
+  }
+  const fresh = await openGame(browser, url);
+  assert.equal(await fresh.$eval('#Notes', (e) => e.textContent), '');
+  assert.equal(await download(fresh), null);
+  await dialogReady(fresh, 'notice');
+  assert.equal(await fresh.$eval('#noticeText', (e) => e.textContent),
+    'Det finns ingen topplista att ladda ner än: den sparas här i webbläsaren när ett spel har spelats klart.');
+  await fresh.close();
 });
 
 // The player ends the game while another tab holds the lock: when it comes
@@ -525,23 +625,44 @@ test('a chosen table replaces the stored one only when it is one and the player 
   };
   const theirs = '24 01:00 2021-03-03 Deras\r\nrad två\r\n';
   try {
+    // A teacher's file of a class's tables, one after the other: its best
+    // ten of all, ranked as the game ranks, shown and kept.
+    const pupils = ['18 28:45 2024-05-02 Ada', '12 03:00 2024-05-02 Bo', '', 'Klass 4B', '25 28:00 2024-05-03 Cy',
+      '20 01:00 2024-05-03 Di', '20 00:59 2024-05-03 Ek', '09 00:10 2024-05-04 Fia', '17 05:00 2024-05-04 Gun',
+      '22 09:00 2024-05-05 Hå', '11 00:05 2024-05-05 Id', '25 27:59 2024-05-06 Jo', '05 00:01 2024-05-06 Kim'];
+    const best = ['25 27:59 2024-05-06 Jo', '25 28:00 2024-05-03 Cy', '22 09:00 2024-05-05 Hå', '20 00:59 2024-05-03 Ek',
+      '20 01:00 2024-05-03 Di', '18 28:45 2024-05-02 Ada', '17 05:00 2024-05-04 Gun', '12 03:00 2024-05-02 Bo',
+      '11 00:05 2024-05-05 Id', '09 00:10 2024-05-04 Fia'];
+    const [classShown] = await choose(pupils.join('\r\n'));
+    assert.deepEqual(classShown.split('\n').slice(0, 10), best);
+    await answer('ok');
+    assert.equal(await storedBecomes(page, (t) => t.startsWith('25 27')), `${best.join('\r\n')}\r\n`);
+
+    // A table a text editor saved as UTF-8, with its mark, is kept so.
+    const [marked] = await choose(Buffer.from('\uFEFF10 00:30 2003-01-01 Łukasz 李\r\n', 'utf8'));
+    assert.equal(marked.split('\n')[0], '10 00:30 2003-01-01 Łukasz 李');
+    await answer('ok');
+    assert.ok((await storedBecomes(page, (t) => t.startsWith('\u00EF\u00BB\u00BF10'))).startsWith('\u00EF\u00BB\u00BF10 00:30'));
+
+    // A line that is no record line is no result: it is left out.
+    await setStoredTable(page, stored);
     const [shown, question] = await choose(theirs);
-    assert.deepEqual([shown.split('\n').slice(0, 3), question],
-      [['24 01:00 2021-03-03 Deras', 'rad två', ''], 'Ersätt din topplista med den här?']);
+    assert.deepEqual([shown.split('\n').slice(0, 2), question],
+      [['24 01:00 2021-03-03 Deras', ''], 'Ersätt din topplista med den här?']);
     await answer('cancel');
     assert.equal(await storedTable(page), stored);
     await choose(theirs);
     await answer('ok');
-    assert.equal(await storedBecomes(page, (t) => t !== stored), `${theirs}${'\r\n'.repeat(8)}`);
+    assert.equal(await storedBecomes(page, (t) => t !== stored), `24 01:00 2021-03-03 Deras${'\r\n'.repeat(10)}`);
 
-    // Five megabytes: a record line, then one long line that is cut at 4 MiB.
-    const big = Buffer.concat([Buffer.from('23 02:00 2022-04-04 Stor\r\n'), Buffer.alloc(5 << 20, 'x')]);
+    // Five megabytes: a record line, one long line, and a record line after
+    // the first 4 MiB, which is not read.
+    const big = Buffer.concat([Buffer.from('23 02:00 2022-04-04 Stor\r\n'), Buffer.alloc(5 << 20, 'x'),
+      Buffer.from('\r\n25 00:01 2022-04-04 Bortom\r\n')]);
     const [bigShown] = await choose(big);
-    assert.deepEqual(bigShown.split('\n').slice(0, 2), ['23 02:00 2022-04-04 Stor', `${'x'.repeat(200)}\u2026`]);
+    assert.deepEqual(bigShown.split('\n').slice(0, 2), ['23 02:00 2022-04-04 Stor', '']);
     await answer('ok');
-    const kept = await storedBecomes(page, (t) => t.startsWith('23'));
-    assert.equal(kept.length, (4 << 20) + 18);  // the first 4 MiB, its last line's end and eight empty lines
-    assert.ok(kept.startsWith('23 02:00 2022-04-04 Stor\r\nxxx'));
+    assert.equal(await storedBecomes(page, (t) => t.startsWith('23')), `23 02:00 2022-04-04 Stor${'\r\n'.repeat(10)}`);
 
     for (const foreign of ['Hej!\r\nDet här är ett brev.\r\n', Buffer.from([0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10, 0, 0])]) {
       await setStoredTable(page, stored);
@@ -749,13 +870,21 @@ test('the page at ?giv=7 deals game 7 as the desktop does, each Start the next, 
     await page.waitForFunction(() => performance.getEntriesByName('landskap-rehearsed').length > 0);
     return page;
   };
+  // Beside the board too, where a tab's title is cut short or not shown at
+  // all: large enough to read, and on the screen.
+  const dealShown = (page) => page.$eval('#Deal', (e) => {
+    const box = e.getBoundingClientRect();
+    return e.hidden || box.bottom > innerHeight ? null : [e.textContent, parseFloat(getComputedStyle(e).fontSize) >= 12];
+  });
   const page = await open(7);
   assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid — giv 7');
+  assert.deepEqual(await dealShown(page), ['giv 7', true]);
   await click(page, 'Start');
   assert.deepEqual(await board(page), seven);
   assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid — giv 7');
   await click(page, 'Start');
   assert.equal(await page.title(), 'Finn 25 landskap på kortaste tid — giv 8');
+  assert.deepEqual(await dealShown(page), ['giv 8', true]);
   const eight = await board(page);
   await page.close();
   const other = await open(8);
@@ -763,12 +892,19 @@ test('the page at ?giv=7 deals game 7 as the desktop does, each Start the next, 
   assert.deepEqual(await board(other), eight);
   assert.notDeepEqual(eight, seven);
   await other.close();
-  // An address with a number the page cannot read deals as one without.
+  // An address with a number the page cannot read deals as one without,
+  // and says so; one without any says nothing.
   for (const giv of ['sju', '-1', '4294967296', '']) {
     const bad = await openGame(browser, new URL(`index.html?giv=${giv}`, url).href, { inOrder: false });
     assert.equal(await bad.title(), 'Finn 25 landskap på kortaste tid', giv);
+    assert.equal(await bad.$eval('#Deal', (e) => e.hidden), true, giv);
+    assert.equal(await bad.$eval('#Notes', (e) => e.textContent),
+      `Adressens giv=${giv} är inget nummer på en giv (ett heltal från 0 till 4294967295), så spelet ger som vanligt.`);
     await bad.close();
   }
+  const none = await openGame(browser, url, { inOrder: false });
+  assert.deepEqual([await none.$eval('#Deal', (e) => e.hidden), await none.$eval('#Notes', (e) => e.textContent)], [true, '']);
+  await none.close();
 });
 
 test('no request leaves 127.0.0.1', () => {
