@@ -33,11 +33,6 @@ bool IsRecordLine(std::string_view line) {
     return rest.empty() || rest.front() == ' ';
 }
 
-bool LooksLikeRecordTable(const RecordLines& lines) {
-    const bool empty = std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return l.empty(); });
-    return empty || std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return IsRecordLine(l); });
-}
-
 std::optional<ImportedTable> ImportRecordFile(std::string_view bytes) {
     std::array<std::string, RecordCount + 1> table;
     bool any = false, text = false;

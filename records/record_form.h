@@ -13,16 +13,12 @@
 // three digits of minutes).
 bool IsRecordLine(std::string_view line);
 
-// Whether a table read from a file the player chose may be a record table:
-// it is empty, or at least one of its lines is a record line. A picture or a
-// letter has none, and taking it in would push the player's results out.
-bool LooksLikeRecordTable(const RecordLines& lines);
-
 // A table read in from a file the player chose: a teacher may hand in the
 // tables of a whole class, one after the other, as one file. Every record
 // line the bytes hold counts, ranked as the game ranks, as if each were a
 // game ending in the file's order; the best ten are the table. Nothing when
-// the bytes hold text but no record line.
+// the bytes hold text but no record line: a picture or a letter has none, and
+// taking it in would push the player's results out.
 struct ImportedTable {
     RecordLines best;
     RecordEncoding encoding;

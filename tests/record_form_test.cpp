@@ -46,7 +46,6 @@ TEST(RecordForm, ATableIsEmptyOrHoldsARecordLine) {
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        EXPECT_EQ(LooksLikeRecordTable(ParseRecordFile(c.bytes)), c.table);
         EXPECT_EQ(ImportRecordFile(c.bytes).has_value(), c.table);
     }
 }
