@@ -122,19 +122,20 @@ void BoardModel::Follow(const BoardNavigator::Reply& reply) {
     if (reply.focus) view.ShowFocus(reply.focus);
     if (reply.tip == BoardNavigator::Tip::BesideName) {
         const Box name = NameLabelBox(reply.focus->index);
-        ShowTip(reply.focus->index, {{double(name.x + name.width), double(name.y)}, {TipFromName, 0}});
+        ShowTip(reply.focus->index, {BoardStudy::Anchor::Name, {double(name.x + name.width), double(name.y)}});
     }
     if (reply.tip == BoardNavigator::Tip::Hide) EndStudy();
     if (reply.leave) view.ShowFocus(std::nullopt);
     if (reply.click) Press(*reply.click);
 }
 
-void BoardModel::Rest(int label, Point pointer) {
-    if (study.AtPointer(label, pointer)) ShowTip(label, {pointer, TipFromPointer});
-    else EndStudy();
-}
+void BoardModel::Rest(int label, Point pointer) { ShowTip(label, {BoardStudy::Anchor::Pointer, pointer}); }
 
+void BoardModel::Hold(int label, Point finger) { ShowTip(label, {BoardStudy::Anchor::Finger, finger}); }
+
+// Between games only: during a game the tip would give the answer away.
 void BoardModel::ShowTip(int label, BoardView::TipPlace place) {
+    if (!study.MayShow(label)) return EndStudy();
     view.ShowTip(study.For(label), place);
     tipShown = true;
 }

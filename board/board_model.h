@@ -52,8 +52,10 @@ public:
     // A key, as the host's platform names it in portable form; false when
     // the key is the platform's own (the host then does what it does).
     bool Key(BoardNavigator::Key key);
-    // The pointer has come to rest on name `label`, at `pointer`.
+    // The pointer has come to rest on name `label`, at `pointer`; a finger
+    // has been held on it at `finger`.
     void Rest(int label, Point pointer);
+    void Hold(int label, Point finger);
     // The pointer has left, or the window has lost the player: the tooltip
     // goes.
     void EndStudy();

@@ -44,6 +44,10 @@ std::optional<BoardStudy::Point> BoardStudy::AtPointer(int label, Point pointer)
 std::optional<BoardStudy::Area> BoardStudy::AtFinger(int label, Point finger, double width, double height,
                                                      Area room) const {
     if (!MayShow(label)) return std::nullopt;
+    return ClearOfFinger(finger, width, height, room);
+}
+
+BoardStudy::Area BoardStudy::ClearOfFinger(Point finger, double width, double height, Area room) {
     const auto placed = [&](Point at, double wide) {
         const Point kept = KeptInside(at, wide, height, room);
         return Area{kept.x, kept.y, wide, height};
@@ -57,6 +61,17 @@ std::optional<BoardStudy::Area> BoardStudy::AtFinger(int label, Point finger, do
     if (width <= rightRoom) return placed({finger.x + TipFromFinger, beside}, width);
     if (leftRoom >= rightRoom) return placed({room.x, beside}, leftRoom);
     return placed({finger.x + TipFromFinger, beside}, rightRoom);
+}
+
+BoardStudy::Area BoardStudy::Placed(Anchor anchor, Point at, double width, double height, Area room) {
+    Point offset{0, 0};
+    switch (anchor) {
+    case Anchor::Finger: return ClearOfFinger(at, width, height, room);
+    case Anchor::Pointer: offset = {double(TipFromPointer.x), double(TipFromPointer.y)}; break;
+    case Anchor::Name: offset = {double(TipFromName), 0}; break;
+    }
+    const Point kept = KeptInside({at.x + offset.x, at.y + offset.y}, width, height, room);
+    return {kept.x, kept.y, width, height};
 }
 
 BoardStudy::Point BoardStudy::BesideName(double nameRight, double nameTop) {

@@ -58,6 +58,16 @@ public:
     // What the tip on name `label` holds.
     Tip For(int label) const;
 
+    // What a tip is placed by: the pointer at rest on its name (below and
+    // right of it), the keyboard on the name (right of the name, at its top:
+    // the point is the name's top right corner), or a finger held on the
+    // name (clear of the finger, which covers what lies under and below it).
+    enum class Anchor { Pointer, Name, Finger };
+    // Where a tip `width` x `height` goes for an anchor at `at`, both in a
+    // host's own pixels, kept inside the `room` the host has for it. Only a
+    // finger's tip may come out narrower than it is (AtFinger).
+    static Area Placed(Anchor anchor, Point at, double width, double height, Area room);
+
     // Whether name `label` may show its tip now: between games only.
     bool MayShow(int label) const { return studyAllowed && label >= 0 && label < 25; }
     // Where the tip of the name under the pointer goes, below and right of
@@ -71,6 +81,7 @@ public:
     // to the wider side (its captions wrap, its pictures shrink). Nothing
     // where no tip may show.
     std::optional<Area> AtFinger(int label, Point finger, double width, double height, Area room) const;
+    static Area ClearOfFinger(Point finger, double width, double height, Area room);
     // Where the tip of the name the keyboard is on goes: beside the name,
     // right of its right edge, at its top.
     static Point BesideName(double nameRight, double nameTop);

@@ -20,13 +20,12 @@ public:
     using Caption = BoardWindow::Caption;
     using Control = BoardNavigator::Control;
 
-    // Where the study tooltip goes: at a point of the board, then moved by
-    // `offset` pixels of the screen (clear of the pointer's own picture, or
-    // beside a name), then back onto the screen where it would leave it
-    // (BoardStudy::KeptInside).
+    // What the study tooltip is placed by, and where that is on the board,
+    // in its pixels. The view maps the point into its own pixels and places
+    // the tip there with BoardStudy::Placed, once it knows the tip's size.
     struct TipPlace {
+        BoardStudy::Anchor anchor;
         BoardStudy::Point at;
-        BoardLayout::Spot offset;
         bool operator==(const TipPlace&) const = default;
     };
 

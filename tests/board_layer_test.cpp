@@ -316,6 +316,30 @@ TEST(BoardStudy, TheFingersTipStandsAboveItOrBesideItNeverUnderIt) {
     EXPECT_EQ(study.AtFinger(25, {320, 300}, 300, 200, room), std::nullopt);
 }
 
+// Each anchor places its tip by its own rule, in the host's pixels, inside
+// the room; a finger's tip as TheFingersTip... above says.
+TEST(BoardStudy, ATipIsPlacedByItsAnchorInsideTheRoom) {
+    using Anchor = BoardStudy::Anchor;
+    const BoardStudy::Area room{0, 0, 640, 360};
+    const struct {
+        Anchor anchor;
+        BoardStudy::Point at;
+        BoardStudy::Area placed;
+    } cases[] = {
+        {Anchor::Pointer, {100, 50}, {116, 66, 300, 200}},    // below and right of the pointer
+        {Anchor::Pointer, {500, 300}, {340, 160, 300, 200}},  // moved back into the room
+        {Anchor::Name, {380, 43}, {340, 43, 300, 200}},       // right of the name, kept inside
+        {Anchor::Name, {200, 43}, {208, 43, 300, 200}},
+        {Anchor::Finger, {320, 300}, {170, 68, 300, 200}},  // above the finger
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.anchor) << " " << c.at.x << "," << c.at.y);
+        const BoardStudy::Area at = BoardStudy::Placed(c.anchor, c.at, 300, 200, room);
+        EXPECT_EQ(std::tuple(at.x, at.y, at.width, at.height),
+                  std::tuple(c.placed.x, c.placed.y, c.placed.width, c.placed.height));
+    }
+}
+
 // The guard as a player meets it: shown at 1000 ms, with the half second of
 // the board's timing. Each step is what the host hands it, and whether the
 // dialog gets it.

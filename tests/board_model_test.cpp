@@ -105,7 +105,7 @@ TEST_F(Model, TheKeyboardsNameShowsItsTipBesideItBetweenGamesOnly) {
     ASSERT_TRUE(view.tip);
     const BoardLayout::Box name = BoardLayout::NameLabelBox(0);
     EXPECT_EQ(view.tip->second,
-              (BoardView::TipPlace{{double(name.x + name.width), double(name.y)}, {BoardLayout::TipFromName, 0}}));
+              (BoardView::TipPlace{BoardStudy::Anchor::Name, {double(name.x + name.width), double(name.y)}}));
     EXPECT_EQ(view.tip->first.own.caption, "Blekinge");
     // Escape hides the tip; the next lets the keyboard go on to the page.
     EXPECT_TRUE(board.Key(Key::Escape));
@@ -115,10 +115,13 @@ TEST_F(Model, TheKeyboardsNameShowsItsTipBesideItBetweenGamesOnly) {
 
     board.Rest(4, {300, 90});
     ASSERT_TRUE(view.tip);
-    EXPECT_EQ(view.tip->second, (BoardView::TipPlace{{300, 90}, BoardLayout::TipFromPointer}));
+    EXPECT_EQ(view.tip->second, (BoardView::TipPlace{BoardStudy::Anchor::Pointer, {300, 90}}));
+    board.Hold(5, {300, 110});
+    EXPECT_EQ(view.tip->second, (BoardView::TipPlace{BoardStudy::Anchor::Finger, {300, 110}}));
     Start();
     EXPECT_FALSE(view.tip);
     board.Rest(4, {300, 90});
+    board.Hold(4, {300, 90});
     EXPECT_FALSE(view.tip);
 }
 
