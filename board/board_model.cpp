@@ -14,6 +14,7 @@ using namespace BoardLayout;
 
 BoardModel::BoardModel(BoardView& view, bool escapeLeaves) : view(view), keys(escapeLeaves) {
     arms.fill(-1);
+    view.ShowTitle(BoardTexts::WindowTitle);
     for (const auto& c : Captions) captions[c.caption] = c.value.first;
     for (int b = 0; b < 2; ++b) view.Describe({Kind::Button, b}, Buttons[b].caption, Buttons[b].description);
 }
@@ -59,6 +60,11 @@ void BoardModel::AllowStudy(bool allowed) {
 void BoardModel::SetAnswer(int label, Answer answer) {
     study.SetAnswer(label, answer);
     Describe(label);
+}
+
+void BoardModel::ShowDeal(std::uint32_t deal) {
+    view.ShowTitle(BoardTexts::WindowTitle + BoardTexts::DealTitle(deal));
+    view.ShowDealNote(BoardTexts::DealShown(deal));
 }
 
 // A new game tells every name twice; the view hears only changes.

@@ -43,6 +43,7 @@ public:
     void SetNames(const std::array<std::string, 25>& names) override;
     void AllowStudy(bool allowed) override;
     void SetAnswer(int label, Answer answer) override;
+    void ShowDeal(std::uint32_t deal) override;
 
     // A click on a control, however the host knew which.
     void Press(Control control);

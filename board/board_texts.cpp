@@ -9,6 +9,8 @@
 
 std::string BoardTexts::DealShown(std::uint32_t deal) { return "giv " + std::to_string(deal); }
 
+std::string BoardTexts::DealTitle(std::uint32_t deal) { return " \u2014 " + DealShown(deal); }
+
 std::string BoardTexts::TileName(int tile) { return "Ruta " + std::to_string(tile + 1); }
 
 std::string BoardTexts::SpokenCaption(const char* spokenName, const std::string& shown) {

@@ -22,6 +22,8 @@ inline constexpr const char* WindowTitle = "Finn 25 landskap på kortaste tid";
 // plays a series they asked for, "giv 7": the class can see that they all
 // play the same board.
 std::string DealShown(std::uint32_t deal);
+// What the window's title adds then: " — giv 7".
+std::string DealTitle(std::uint32_t deal);
 
 // A tile by its number only, "Ruta 8": a screen reader must not give the
 // answer away.

@@ -31,6 +31,11 @@ public:
 
     virtual ~BoardView() = default;
 
+    // The window's title, "Finn 25 landskap på kortaste tid — giv 7", and
+    // what stands beside the board, "giv 7": shown from the first ShowDeal on.
+    virtual void ShowTitle(const std::string& title) = 0;
+    virtual void ShowDealNote(const std::string& note) = 0;
+
     // Tile `tile` shows at `at`, empty, in the colour of the board's field.
     virtual void PlaceTile(int tile, BoardLayout::Box at) = 0;
     virtual void ShowArms(int tile, int province) = 0;  // province -1: an empty tile

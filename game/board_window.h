@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 // The controls of the board as the game procedures see them: tiles
@@ -45,4 +46,9 @@ public:
         bool operator==(const Answer&) const = default;
     };
     virtual void SetAnswer(int label, Answer answer) = 0;
+
+    // The deal on the board, or before the first Start the one it will deal,
+    // while the player plays a series they asked for: the class can see
+    // that they all play the same board. Never told otherwise.
+    virtual void ShowDeal(std::uint32_t deal) = 0;
 };

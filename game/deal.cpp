@@ -25,5 +25,3 @@ std::optional<std::uint32_t> ParseDealNumber(std::string_view text) {
     }
     return std::uint32_t(number);
 }
-
-std::string DealTitle(std::uint32_t deal) { return " \u2014 giv " + std::to_string(deal); }

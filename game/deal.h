@@ -34,6 +34,3 @@ private:
 // A deal number as a player types it: decimal digits only, 0 to 4294967295;
 // nothing for anything else.
 std::optional<std::uint32_t> ParseDealNumber(std::string_view text);
-
-// What a window's title adds while the player plays a series they asked for.
-std::string DealTitle(std::uint32_t deal);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Everything the game takes from the platform. Text is UTF-8.
@@ -22,12 +23,12 @@ class HostServices {
 public:
     virtual ~HostServices() = default;
 
-    // The number of the first deal: the one the player asked for, or else
-    // the milliseconds since midnight. Each Start deals the next number.
-    virtual std::uint32_t Seed() = 0;
-    // The number of the deal on the board, or before the first Start, of the
-    // one it will deal: a host shows it when the player asked for a number.
-    virtual void ShowDeal(std::uint32_t deal) = 0;
+    // The deal the player asked for (a teacher's "--giv 7" or "?giv=7"):
+    // the first Start deals it, each Start after the next number.
+    virtual std::optional<std::uint32_t> AskedDeal() = 0;
+    // The milliseconds since midnight: where no deal was asked for, the
+    // first Start deals this number.
+    virtual std::uint32_t TimeOfDay() = 0;
     virtual Date Today() = 0;
 
     // The top-ten table, the same store for every game end of the run.

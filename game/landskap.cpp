@@ -25,8 +25,10 @@ Landskap::Landskap(HostServices& host, BoardWindow& board, RandomSource* random)
 }
 
 void Landskap::Form_Load() {
-    NextDeal = host.Seed();
-    host.ShowDeal(NextDeal);
+    const std::optional<std::uint32_t> asked = host.AskedDeal();
+    ShowsDeal = asked.has_value();
+    NextDeal = asked ? *asked : host.TimeOfDay();
+    if (ShowsDeal) board.ShowDeal(NextDeal);
     LayoutTiles();
     FillProvinceNames();
     board.SetNames(ProvinceNames);
@@ -69,7 +71,8 @@ void Landskap::Start_Click() {
 // series goes on at 0.
 void Landskap::Deal() {
     random.Reseed(NextDeal);
-    host.ShowDeal(NextDeal++);
+    if (ShowsDeal) board.ShowDeal(NextDeal);
+    ++NextDeal;
     for (int i = 0; i < 25; ++i) {
         do Pick = DrawPick(random.Next());
         while (Placed[Pick]);

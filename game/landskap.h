@@ -65,6 +65,7 @@ private:
     std::int16_t Seconds = 0;
     int Pick = 0;
     std::uint32_t NextDeal = 0;  // the number the next Start deals
+    bool ShowsDeal = false;      // the player asked for the series
     int RightAnswers = 0;        // counted at the game end
     // From Start to the game end. Clicks on the board count only then.
     bool Playing = false;

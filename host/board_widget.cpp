@@ -326,7 +326,12 @@ void BoardWidget::FitBoard() {
     pictures->DrawnAt(PictureRatio(), study.Names());
 }
 
-void BoardWidget::ShowDeal(const QString& text) {
+void BoardWidget::ShowDeal(std::uint32_t deal) {
+    setWindowTitle(QString::fromStdString(BoardTexts::WindowTitle + BoardTexts::DealTitle(deal)));
+    ShowDealNote(QString::fromStdString(BoardTexts::DealShown(deal)));
+}
+
+void BoardWidget::ShowDealNote(const QString& text) {
     const bool first = !deal;
     if (first) {
         deal = new CaptionLabel(text, this);

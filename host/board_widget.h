@@ -54,7 +54,7 @@ public:
     // a window not yet shown of its size only as it shows it.
     void FitBoard();
     // The deal the class plays, "giv 7", in the row below the board.
-    void ShowDeal(const QString& text);
+    void ShowDealNote(const QString& text);
 
     void setVisible(bool visible) override;
 
@@ -65,6 +65,7 @@ public:
     void SetNames(const std::array<std::string, 25>& names) override;
     void AllowStudy(bool allowed) override;
     void SetAnswer(int label, Answer answer) override;
+    void ShowDeal(std::uint32_t deal) override;
 
 protected:
     // Keyboard play: Tab and Shift+Tab move between the tiles, the names and

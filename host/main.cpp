@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
 
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
-    host.dealShown = [&board](const std::string& text) { board.ShowDeal(QString::fromStdString(text)); };
     host.boardScale = [&board] { return board.Scale(); };
     if (deal) host.PlayDeals(*deal);
     Landskap game(host, board);

@@ -39,20 +39,7 @@ QString WarningText(const std::string& text) {
 QtHost::QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder)
     : window(window), tidtagare(tidtagare), records(window, RecordFolder(programFolder)) {}
 
-void QtHost::PlayDeals(std::uint32_t first) {
-    firstDeal = first;
-    title = window.windowTitle();
-}
-
-std::uint32_t QtHost::Seed() {
-    return firstDeal ? *firstDeal : std::uint32_t(QTime::currentTime().msecsSinceStartOfDay());
-}
-
-void QtHost::ShowDeal(std::uint32_t deal) {
-    if (!firstDeal) return;
-    window.setWindowTitle(title + QString::fromStdString(DealTitle(deal)));
-    if (dealShown) dealShown(BoardTexts::DealShown(deal));
-}
+std::uint32_t QtHost::TimeOfDay() { return std::uint32_t(QTime::currentTime().msecsSinceStartOfDay()); }
 
 Date QtHost::Today() {
     const QDate today = QDate::currentDate();

@@ -26,8 +26,8 @@ public:
     // Where the records live follows from the program's folder (RecordFolder).
     QtHost(QWidget& window, QTimer& tidtagare, const std::string& programFolder = ProgramFolder());
 
-    std::uint32_t Seed() override;
-    void ShowDeal(std::uint32_t deal) override;
+    std::optional<std::uint32_t> AskedDeal() override { return firstDeal; }
+    std::uint32_t TimeOfDay() override;
     Date Today() override;
     RecordStore& Store() override;  // Record.dat in the records' folder
     void InputBox(const std::string& prompt, const std::string& title,
@@ -38,15 +38,11 @@ public:
     void EnableTimer(bool on) override;
     void End() override;
 
-    // The player asked for the series of deals from `first` on: the
-    // window's title then tells the deal on the board.
-    void PlayDeals(std::uint32_t first);
+    // The player asked for the series of deals from `first` on.
+    void PlayDeals(std::uint32_t first) { firstDeal = first; }
 
     // How long after the name prompt shows no click or Enter answers it.
     std::chrono::milliseconds promptGuard{BoardTiming::PromptGuard};
-    // Where the deal on the board is shown beside it, "giv 7", while the
-    // player plays the series they asked for.
-    std::function<void(const std::string&)> dealShown;
     // How large the board is drawn, logical pixels to a design pixel: the
     // dialogs grow with it.
     std::function<double()> boardScale = [] { return 1.0; };
@@ -58,6 +54,5 @@ private:
     QTimer& tidtagare;
     DiskRecordStore records;
     std::optional<std::uint32_t> firstDeal;
-    QString title;                   // the window's own, before the deal is added to it
     QInputDialog* prompt = nullptr;  // made while the first game runs, kept for the next
 };

@@ -66,6 +66,15 @@ TEST_F(Model, AWholeGamePlaysThroughTheModelAlone) {
     EXPECT_TRUE(host.ended);
 }
 
+// The deal a class plays, in the title and beside the board.
+TEST_F(Model, TheDealOnTheBoardShowsInTheTitleAndBesideTheBoard) {
+    EXPECT_EQ(view.title, "Finn 25 landskap på kortaste tid");
+    EXPECT_EQ(view.dealNote, "");
+    board.ShowDeal(8);
+    EXPECT_EQ(view.title, "Finn 25 landskap på kortaste tid \u2014 giv 8");
+    EXPECT_EQ(view.dealNote, "giv 8");
+}
+
 // A finger's touch in a gap goes to the nearest tile or name within half the
 // gap; the buttons answer only a touch that lands on them, so a near miss
 // of the last name neither deals anew nor ends the program.

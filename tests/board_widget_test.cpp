@@ -125,7 +125,7 @@ TEST_F(Board, MaximisedTheBoardGrowsIntoTheMiddleOfTheWindow) {
 // the row, and the board keeps every pixel.
 TEST_F(Board, TheDealShowsInARowBelowTheBoardWhichKeepsEveryPixel) {
     const QImage before = board.grab().toImage();
-    board.ShowDeal("giv 7");
+    board.ShowDealNote("giv 7");
     EXPECT_EQ(board.size(), QSize(568, 420));
     EXPECT_EQ(board.grab(QRect(0, 0, 568, 400)).toImage(), before);
     auto* deal = board.findChild<CaptionLabel*>("Giv");

@@ -46,8 +46,7 @@ struct Game : ::testing::Test {
     std::string Caption(Caption c) const { return board.captions.at(c); }
 };
 
-TEST_F(Game, FormLoadLaysOutTilesSeedsAndNamesTheProvinces) {
-    EXPECT_EQ(host.deals, std::vector<std::uint32_t>{45296500});  // the host's seed: the first Start's deal
+TEST_F(Game, FormLoadLaysOutTilesAndNamesTheProvinces) {
     const int xs[] = {4, 44, 84, 124, 164}, ys[] = {4, 64, 124, 184, 244};
     for (int i = 0; i < 25; ++i) {
         SCOPED_TRACE(i);
@@ -96,11 +95,27 @@ TEST_F(Game, StartDealsEachProvinceOnceRedrawingTakenOnes) {
     EXPECT_EQ(Caption(Caption::Finish), "00:00");
 }
 
-TEST_F(Game, EachStartDealsTheNextNumberAfterTheHostsSeed) {
+TEST_F(Game, EachStartDealsTheNextNumberFromTheTimeOfDay) {
     StartInOrder();
     StartInOrder();
     EXPECT_EQ(host.reseeds, (std::vector<std::uint32_t>{45296500, 45296501}));
-    EXPECT_EQ(host.deals, (std::vector<std::uint32_t>{45296500, 45296500, 45296501}));
+    EXPECT_TRUE(board.deals.empty());  // no series asked for: no deal shown
+}
+
+// A series the player asked for starts at its number, and the board shows
+// each deal: the one to come before the first Start, then the one dealt.
+TEST(Deal, ASeriesAskedForStartsAtItsNumberAndTheBoardShowsEachDeal) {
+    FakeHost host;
+    FakeBoard board;
+    host.askedDeal = 7;
+    Landskap game(host, board, &host);
+    game.Form_Load();
+    for (int start = 0; start < 2; ++start) {
+        host.DealInCatalogueOrder();
+        game.Start_Click();
+    }
+    EXPECT_EQ(host.reseeds, (std::vector<std::uint32_t>{7, 8}));
+    EXPECT_EQ(board.deals, (std::vector<std::uint32_t>{7, 7, 8}));
 }
 
 // Game N is one board wherever it is dealt: at the first Start after a seed
@@ -110,7 +125,7 @@ TEST(Deal, GameSevenIsThePinnedTableHoweverTheSeriesReachesIt) {
         FakeHost host;
         FakeBoard board;
         Landskap game(host, board);
-        host.seed = seed;
+        host.askedDeal = seed;
         game.Form_Load();
         for (int s = 0; s < starts; ++s) game.Start_Click();
         return board.arms;
@@ -150,7 +165,6 @@ TEST(Deal, NumberIsDecimalDigitsUpTo4294967295) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseDealNumber(c.text), c.deal);
     }
-    EXPECT_EQ(DealTitle(8), " \u2014 giv 8");
 }
 
 TEST_F(Game, TilePicksAndNameJudges) {

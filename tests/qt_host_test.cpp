@@ -358,20 +358,18 @@ TEST(NamePrompt, DialogsGrowWithTheBoardNeverBelowTheirOwnSize) {
     EXPECT_DOUBLE_EQ(reportSize, fixedSize * 2);
 }
 
-TEST(QtHostServices, SeedIsTheTimeOfDay) {
+TEST(QtHostServices, TheTimeOfDayIsTheMillisecondsSinceMidnight) {
     QWidget window;
-    window.setWindowTitle("Spel");
     QTimer timer;
     QtHost host(window, timer);
+    EXPECT_EQ(host.AskedDeal(), std::nullopt);
     const std::int64_t before = QTime::currentTime().msecsSinceStartOfDay();
-    const std::int64_t seed = host.Seed();
+    const std::int64_t now = host.TimeOfDay();
     const std::int64_t after = QTime::currentTime().msecsSinceStartOfDay();
     if (after >= before) {  // not across midnight
-        EXPECT_GE(seed, before);
-        EXPECT_LE(seed, after);
+        EXPECT_GE(now, before);
+        EXPECT_LE(now, after);
     }
-    host.ShowDeal(std::uint32_t(seed));
-    EXPECT_EQ(window.windowTitle(), "Spel");  // no number asked for, none shown
 }
 
 // The table's name is its path: one separator between the folder and the
@@ -393,7 +391,6 @@ TEST(QtHostServices, TheRecordFileIsJoinedToItsFolderByOneSeparator) {
 TEST(QtHostServices, GivSevenDealsThePinnedTableAndTheTitleTellsEachDeal) {
     BoardWidget board;
     QtHost host(board, board.Tidtagare());
-    host.dealShown = [&board](const std::string& text) { board.ShowDeal(QString::fromStdString(text)); };
     host.PlayDeals(7);
     Landskap game(host, board);
     board.Attach(game);

@@ -105,7 +105,7 @@ TEST(WindowPlace, TheBoardFitsTheScreenByWholeFactorsCentredWithItsTitleBarOnIt)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         BoardWidget window;
-        if (c.row) window.ShowDeal("giv 7");
+        if (c.row) window.ShowDealNote("giv 7");
         PlaceWindow(window, c.available);
         EXPECT_EQ(window.geometry(), c.placed);
         // The board fills it: its corner, Avsluta and the score are in it.

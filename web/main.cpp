@@ -35,8 +35,8 @@ bool played = false;  // the player has pressed, typed or studied something
 // it keeps no files and shows nothing.
 class RehearsalHost : public HostServices, public RecordStore, public RandomSource {
 public:
-    std::uint32_t Seed() override { return 0; }
-    void ShowDeal(std::uint32_t) override {}
+    std::optional<std::uint32_t> AskedDeal() override { return std::nullopt; }
+    std::uint32_t TimeOfDay() override { return 0; }
     void Reseed(std::uint32_t) override {}
     float Next() override { return float(next++ % 25) / 25; }
     Date Today() override { return {}; }

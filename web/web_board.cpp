@@ -307,6 +307,14 @@ void WebBoard::SetAnswer(int label, Answer answer) {
     Describe(label);
 }
 
+// The deal in the page's title and below the board, beside the links.
+void WebBoard::ShowDeal(std::uint32_t deal) {
+    Document().set("title", BoardTexts::WindowTitle + BoardTexts::DealTitle(deal));
+    val shown = Find("Deal");
+    shown.set("textContent", BoardTexts::DealShown(deal));
+    shown.set("hidden", false);
+}
+
 void WebBoard::EndStudy() { tip.Hide(); }
 
 void WebBoard::Rehearse(const std::function<void()>& moves) {

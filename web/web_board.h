@@ -44,6 +44,7 @@ public:
     void SetNames(const std::array<std::string, 25>& names) override;
     void AllowStudy(bool allowed) override;
     void SetAnswer(int label, Answer answer) override;
+    void ShowDeal(std::uint32_t deal) override;
 
     // Input from the page script; the board decides no rule of the game.
     void Press(BoardNavigator::Control control);

@@ -93,22 +93,12 @@ void WebHost::AskDeal(const std::string& asked) {
         return;
     }
     firstDeal = first;
-    title = val::global("document")["title"].as<std::string>();
 }
 
-std::uint32_t WebHost::Seed() {
-    if (firstDeal) return *firstDeal;
+std::uint32_t WebHost::TimeOfDay() {
     const val now = val::global("Date").new_();
     return now.call<std::uint32_t>("getHours") * 3600000 + now.call<std::uint32_t>("getMinutes") * 60000 +
            now.call<std::uint32_t>("getSeconds") * 1000 + now.call<std::uint32_t>("getMilliseconds");
-}
-
-void WebHost::ShowDeal(std::uint32_t deal) {
-    if (!firstDeal) return;
-    val::global("document").set("title", title + DealTitle(deal));
-    val shown = Element("Deal");
-    shown.set("textContent", BoardTexts::DealShown(deal));
-    shown.set("hidden", false);
 }
 
 Date WebHost::Today() {

@@ -23,8 +23,8 @@
 // functions main.cpp exports.
 class WebHost : public HostServices, public RecordStore {
 public:
-    std::uint32_t Seed() override;
-    void ShowDeal(std::uint32_t deal) override;
+    std::optional<std::uint32_t> AskedDeal() override { return firstDeal; }
+    std::uint32_t TimeOfDay() override;
     Date Today() override;
     RecordStore& Store() override { return *this; }
     void InputBox(const std::string& prompt, const std::string& title,
@@ -83,7 +83,6 @@ private:
     bool GameEnding() const;
 
     std::optional<std::uint32_t> firstDeal;
-    std::string title;  // the page's own, before the deal is added to it
     std::function<void(FileResult)> locked;
     std::function<void(std::string)> answered;
     std::function<void()> closed;

@@ -9,6 +9,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // The board's controls as plain values, with their design captions.
 struct FakeBoard : BoardWindow {
@@ -38,6 +39,8 @@ struct FakeBoard : BoardWindow {
     void SetNames(const std::array<std::string, 25>& n) override { names = n; }
     void AllowStudy(bool allowed) override { studyAllowed = allowed; }
     void SetAnswer(int label, Answer answer) override { answers[label] = answer; }
+    std::vector<std::uint32_t> deals;  // every ShowDeal
+    void ShowDeal(std::uint32_t deal) override { deals.push_back(deal); }
     int GreenLamps() const {
         int n = 0;
         for (bool g : lampGreen) n += g;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,9 +22,9 @@ struct FakeHost : HostServices, RecordStore, RandomSource {
     std::string recordName = "C:\\Spel\\Record.dat";
     std::deque<float> draws;
     int drawsTaken = 0;
-    std::uint32_t seed = 45296500;       // what Seed gives: 12:34:56.5
-    std::vector<std::uint32_t> reseeds;  // the deal each Start asked the draws for
-    std::vector<std::uint32_t> deals;    // every ShowDeal
+    std::optional<std::uint32_t> askedDeal;  // none asked for
+    std::uint32_t timeOfDay = 45296500;      // 12:34:56.5
+    std::vector<std::uint32_t> reseeds;      // the deal each Start asked the draws for
     Date today{2003, 1, 15};
     std::map<std::string, std::string> files;
     std::map<std::string, std::string> unreadable;  // path -> reason
@@ -51,8 +52,8 @@ struct FakeHost : HostServices, RecordStore, RandomSource {
         for (int k = first; k < 25; ++k) draws.push_back(float(k) / 25.0f);
     }
 
-    std::uint32_t Seed() override { return seed; }
-    void ShowDeal(std::uint32_t deal) override { deals.push_back(deal); }
+    std::optional<std::uint32_t> AskedDeal() override { return askedDeal; }
+    std::uint32_t TimeOfDay() override { return timeOfDay; }
     void Reseed(std::uint32_t deal) override { reseeds.push_back(deal); }
     float Next() override {
         if (draws.empty()) throw std::logic_error("the deal asked for more random numbers than queued");

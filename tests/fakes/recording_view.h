@@ -24,9 +24,12 @@ struct RecordingView : BoardView {
     std::optional<Control> focus;
     std::optional<std::pair<BoardStudy::Tip, TipPlace>> tip;
     std::vector<std::string> calls;
+    std::string title, dealNote;
 
     RecordingView() { arms.fill(-1); }
 
+    void ShowTitle(const std::string& shown) override { title = shown; }
+    void ShowDealNote(const std::string& note) override { dealNote = note; }
     void PlaceTile(int tile, BoardLayout::Box at) override {
         tiles[std::size_t(tile)] = at;
         calls.push_back("PlaceTile " + std::to_string(tile));
